@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+namespace fees {
+
+// The amount that a field's text denotes (the leading-number rule).
+//
+// `text` is UTF-8. Reading goes:
+//  1. Blanks are dropped wherever they stand: space, tab, line feed and the
+//     ideographic space U+3000 ('1 000' reads as 1000).
+//  2. Full-width forms typed with a Chinese input method read as their ASCII
+//     counterparts: digits U+FF10..U+FF19, '＋' U+FF0B, '－' U+FF0D,
+//     '．' U+FF0E and 'Ｅ'/'ｅ' U+FF25/U+FF45. Nothing else is mapped: a comma
+//     of either width, '￥' or any other character ends the number.
+//  3. '&H' or '&O' (either case) followed by hexadecimal or octal digits reads
+//     those digits as a whole number.
+//  4. Otherwise the longest prefix of the form
+//        [+|-] digits [. digits] [(E|e) [+|-] digits]
+//     is read as a decimal number; the rest is ignored ('12元' is 12). An
+//     exponent letter not followed by a digit is not part of the number.
+//  5. No such prefix, or the empty text, reads as 0.
+//
+// Choices this rule leaves open:
+//  - A number beyond the double range ('1E400', or '&H' with more than 1024
+//    significant bits) is treated as unreadable and reads as 0. So does a
+//    decimal number too small to be represented except as zero or a
+//    subnormal ('1E-400'). Nothing is reported and nothing throws.
+//  - '&H' and '&O' numbers have no fixed width and no sign: every digit
+//    counts and the value is never negative ('&HFFFF' is 65535,
+//    '&HFFFFFFFF' is 4294967295). Values above 2^53 are rounded to the
+//    nearest double. A sign before '&' makes the text unreadable ('-&H10' is 0).
+//  - '-0' reads as negative zero; every text writer prints it as '0'.
+//  - Invalid UTF-8 ends the number at the bad byte, as does an embedded NUL.
+//
+// Pure and locale-independent: the same text gives the same double under any
+// C or C++ locale.
+double ReadAmount(std::string_view text);
+
+}  // namespace fees

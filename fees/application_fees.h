@@ -1,0 +1,13 @@
+#pragma once
+
+namespace fees {
+
+// Application fee for enforcing a judgment with an amount: 50 yuan up to
+// 10,000, then 1.5 %, 1 %, 0.5 % and 0.1 % of each further part.
+double ExecutionFee(double amount);
+
+// Application fee for preservation measures: 30 yuan up to 1,000, then 1 %
+// up to 100,000 and 0.5 % above, capped at 5,000.
+double PreservationFee(double amount);
+
+}  // namespace fees

@@ -1,0 +1,9 @@
+#pragma once
+
+// Window geometry is drawn in twips, 1/1440 inch: 15 twips are one
+// device-independent pixel at 96 dots per inch.
+namespace info {
+
+constexpr int twips(int value) { return value / 15; }
+
+}  // namespace info
