@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace app {
+
+// The program's windows beyond the launcher: each exists at most once, is
+// created on its first showing and discarded when closed. Every window that
+// asks for the browser gets it through here.
+class AppWindows : public QObject {
+    Q_OBJECT
+public:
+    explicit AppWindows(QObject *parent = nullptr);
+
+    QWidget *showCourtWindow();
+    QWidget *showAgencyWindow();
+    QWidget *showBrowser();
+
+    QWidget *courtWindow() const { return m_court; }
+    QWidget *agencyWindow() const { return m_agency; }
+    QWidget *browser() const { return m_browser; }
+
+private:
+    QPointer<QWidget> m_court;
+    QPointer<QWidget> m_agency;
+    QPointer<QWidget> m_browser;
+};
+
+}  // namespace app

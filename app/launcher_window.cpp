@@ -1,0 +1,102 @@
+#include "launcher_window.h"
+
+#include "info/link_label.h"
+#include "info/twips.h"
+#include "resources/maker_texts.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+using info::twips;
+
+namespace {
+
+QPushButton *makeButton(const char *name, const QString &text, QPoint at, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(text);
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(12);
+    button->setFont(font);
+    button->setGeometry(QRect(at, QSize(twips(2775), twips(495))));
+    // Enter and Esc do nothing special here.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+info::LinkLabel *makeLink(const char *name, const QString &text, QPoint at, QWidget *parent)
+{
+    auto *label = new info::LinkLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(9);
+    label->setFont(font);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+Form4::Form4(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form4"));
+    // Fixed dialog with a close box only; a tool window keeps it off the taskbar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, true);  // Qt clears it for tool windows
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app_icon.svg")));
+    setFixedSize(twips(4200), twips(3135));
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 255, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    m_command1 = makeButton("Command1", QStringLiteral("诉讼费速算"), {twips(600), twips(600)}, this);
+    m_command2 = makeButton("Command2", QStringLiteral("代理费速算"), {twips(600), twips(1440)}, this);
+    auto *label4 = makeLink("Label4", QString::fromUtf8(maker::kRightsNotice), {twips(1080), twips(2400)}, this);
+    auto *label1 = makeLink("Label1", QStringLiteral("网址    ") + QString::fromUtf8(maker::kUrl),
+                            {twips(600), twips(2760)}, this);
+    setTabOrder(m_command1, m_command2);
+
+    connect(m_command1, &QPushButton::clicked, this, &Form4::courtWindowRequested);
+    connect(m_command2, &QPushButton::clicked, this, &Form4::agencyWindowRequested);
+    connect(label4, &info::LinkLabel::clicked, this, &Form4::browserRequested);
+    connect(label1, &info::LinkLabel::clicked, this, &Form4::browserRequested);
+}
+
+void Form4::load()
+{
+    showGreeting();
+    centreOnScreen();
+    show();
+    raise();
+    activateWindow();
+    m_command1->setFocus();
+}
+
+void Form4::showGreeting()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvel"),
+                    QStringLiteral("欢迎试用本软件，有疑问请与作者本人联系。"), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("Greeting"));
+    box.exec();
+}
+
+void Form4::centreOnScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Quorvel's two commands, for a Debian 12 machine (run as root, or with sudo):
+#   scripts/quorvel.sh start   install what is missing, build, start the program
+#   scripts/quorvel.sh test    install what is missing, build, run every test
+# Both can be run again: installed packages, generated locales and the build
+# are reused, and only what changed is rebuilt.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$here/build"
+mode=${1:-}
+case "$mode" in
+  start|test) ;;
+  *) echo "usage: $0 start|test" >&2; exit 2 ;;
+esac
+
+packages=(
+  cmake make g++ clang libclang-rt-14-dev python3
+  qt6-base-dev qt6-svg-dev qt6-webengine-dev libqt6webenginecore6-bin libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-noto-cjk fonts-arphic-ukai locales
+)
+# The fee tests check that reading and writing amounts ignores the locale.
+test_locales=(zh_CN.UTF-8 de_DE.UTF-8 fr_FR.UTF-8)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_packages() {
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "== installing: ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+  fi
+}
+
+generate_locales() {
+  local wanted=() l have
+  have=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | sed 's/-//g')
+  for l in "${test_locales[@]}"; do
+    local key
+    key=$(echo "$l" | tr 'A-Z' 'a-z' | sed 's/-//g')
+    grep -qx "$key" <<<"$have" || wanted+=("$l")
+  done
+  [ ${#wanted[@]} -gt 0 ] || return 0
+  echo "== generating locales: ${wanted[*]}"
+  for l in "${wanted[@]}"; do
+    as_root sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${l} UTF-8" /etc/locale.gen || echo "${l} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  done
+  as_root locale-gen
+}
+
+build_all() {
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$build" -j"$(nproc)"
+}
+
+has_display() { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }
+
+install_packages
+case "$mode" in
+  start)
+    build_all
+    if has_display; then
+      exec "$build/bin/quorvel"
+    fi
+    echo "== no display: starting on a virtual X display (Xvfb)"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bin/quorvel"
+    ;;
+  test)
+    generate_locales
+    build_all
+    # Qt WebEngine's sandbox cannot run as root; only the tests switch it off.
+    if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+    cd "$build"
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" --timeout 900 </dev/null
+    ;;
+esac
