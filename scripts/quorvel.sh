@@ -15,10 +15,10 @@ case "$mode" in
 esac
 
 packages=(
-  cmake make g++ clang libclang-rt-14-dev python3
+  cmake make pkg-config g++ clang libclang-rt-14-dev python3
   qt6-base-dev qt6-svg-dev qt6-webengine-dev libqt6webenginecore6-bin libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-noto-cjk fonts-arphic-ukai locales
+  libxcb1-dev xvfb xauth fonts-noto-cjk fonts-arphic-ukai locales
 )
 # The fee tests check that reading and writing amounts ignores the locale.
 test_locales=(zh_CN.UTF-8 de_DE.UTF-8 fr_FR.UTF-8)

@@ -1,0 +1,261 @@
+// The greeting, the launcher window and the show-once helper.
+#include "app_windows.h"
+#include "launcher_window.h"
+#include "modal_guard.h"
+#include "resources/font_substitutions.h"
+#include "resources/maker_texts.h"
+#include "show_once.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QPoint twipsPoint(int x, int y) { return {x / 15, y / 15}; }
+
+// Shows the launcher the way start-up does, answering the greeting with OK
+// and recording what it looked like.
+struct GreetingSeen {
+    bool shown = false;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    int buttons = 0;
+    bool launcherVisibleMeanwhile = true;
+};
+
+}  // namespace
+
+class LauncherTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { resources::installFontSubstitutions(); }
+    void cleanup()
+    {
+        QVERIFY2(m_guard.unexpected().isEmpty(), qPrintable(m_guard.report()));
+        m_guard.reset();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
+        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void greetingComesFirstThenLauncher()
+    {
+        auto *launcher = new Form4;
+        GreetingSeen seen;
+        m_guard.expect([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            seen.shown = box != nullptr;
+            if (!box)
+                return;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            seen.buttons = int(box->buttons().size());
+            seen.launcherVisibleMeanwhile = launcher->isVisible();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        launcher->load();
+
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QStringLiteral("Quorvel"));
+        QCOMPARE(seen.text, QStringLiteral("欢迎试用本软件，有疑问请与作者本人联系。"));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(!seen.launcherVisibleMeanwhile);
+        QVERIFY(launcher->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(launcher));
+        QCOMPARE(QApplication::focusWidget(), launcher->findChild<QPushButton *>("Command1"));
+    }
+
+    void launcherLooksAsDrawn()
+    {
+        Form4 launcher;
+        QCOMPARE(launcher.windowTitle(), QStringLiteral("Quorvel"));
+        QCOMPARE(launcher.size(), QSize(280, 209));
+        QCOMPARE(launcher.minimumSize(), launcher.maximumSize());
+        QVERIFY(!launcher.windowIcon().isNull());
+        QVERIFY(launcher.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(launcher.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(launcher.palette().color(QPalette::Window), QColor(192, 255, 192));
+
+        struct Button { const char *name; QString text; QPoint at; };
+        for (const Button &b : {Button{"Command1", QStringLiteral("诉讼费速算"), twipsPoint(600, 600)},
+                                Button{"Command2", QStringLiteral("代理费速算"), twipsPoint(600, 1440)}}) {
+            auto *button = launcher.findChild<QPushButton *>(b.name);
+            QVERIFY2(button, b.name);
+            QCOMPARE(button->text(), b.text);
+            QCOMPARE(button->accessibleName(), b.text);
+            QCOMPARE(button->geometry(), QRect(b.at, QSize(185, 33)));
+            QCOMPARE(button->font().family(), QStringLiteral("宋体"));
+            QCOMPARE(button->font().pointSizeF(), 12.0);
+            QVERIFY(!button->autoDefault() && !button->isDefault());
+        }
+        auto *label4 = launcher.findChild<QLabel *>("Label4");
+        auto *label1 = launcher.findChild<QLabel *>("Label1");
+        QVERIFY(label4 && label1);
+        QCOMPARE(label4->pos(), twipsPoint(1080, 2400));
+        QCOMPARE(label1->pos(), twipsPoint(600, 2760));
+        QCOMPARE(label1->text(), QStringLiteral("网址    ") + QString::fromUtf8(maker::kUrl));
+        QCOMPARE(label4->text(), QString::fromUtf8(maker::kRightsNotice));
+        QCOMPARE(label4->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(label1->focusPolicy(), Qt::NoFocus);
+        // Sized to their text and inside the client area.
+        for (QLabel *label : {label4, label1}) {
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+            QVERIFY(launcher.rect().contains(label->geometry()));
+        }
+    }
+
+    void keyboardOrderAndNoDefaultButton()
+    {
+        Form4 launcher;
+        QSignalSpy court(&launcher, &Form4::courtWindowRequested);
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowActive(&launcher));
+        auto *command1 = launcher.findChild<QPushButton *>("Command1");
+        auto *command2 = launcher.findChild<QPushButton *>("Command2");
+        command1->setFocus();
+        QTest::keyClick(&launcher, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), command2);
+        QTest::keyClick(&launcher, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), command1);
+        QTest::keyClick(command1, Qt::Key_Return);
+        QTest::keyClick(command1, Qt::Key_Escape);
+        QCOMPARE(court.count(), 0);
+        QVERIFY(launcher.isVisible());
+    }
+
+    void buttonsAndLinksAskForTheirWindows()
+    {
+        Form4 launcher;
+        launcher.show();
+        QSignalSpy court(&launcher, &Form4::courtWindowRequested);
+        QSignalSpy agency(&launcher, &Form4::agencyWindowRequested);
+        QSignalSpy browser(&launcher, &Form4::browserRequested);
+        QTest::mouseClick(launcher.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(launcher.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(launcher.findChild<QLabel *>("Label4"), Qt::LeftButton);
+        QTest::mouseClick(launcher.findChild<QLabel *>("Label1"), Qt::LeftButton);
+        QCOMPARE(court.count(), 1);
+        QCOMPARE(agency.count(), 1);
+        QCOMPARE(browser.count(), 2);
+    }
+
+    void showOnceCreatesRaisesAndRecreates()
+    {
+        QPointer<QWidget> slot;
+        int created = 0;
+        auto make = [&] {
+            ++created;
+            auto *w = new QLineEdit;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            return w;
+        };
+        QWidget *first = app::showOnce(slot, make);
+        QVERIFY(first && first->isVisible() && first->isWindow());
+        QVERIFY(!first->parentWidget());
+        static_cast<QLineEdit *>(first)->setText(QStringLiteral("typed"));
+
+        first->showMinimized();
+        QWidget *again = app::showOnce(slot, make);
+        QCOMPARE(again, first);
+        QCOMPARE(created, 1);
+        QVERIFY(!again->isMinimized());
+        QCOMPARE(static_cast<QLineEdit *>(again)->text(), QStringLiteral("typed"));
+
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(slot.isNull());
+        QWidget *fresh = app::showOnce(slot, make);
+        QCOMPARE(created, 2);
+        QVERIFY(fresh->isVisible());
+        QCOMPARE(static_cast<QLineEdit *>(fresh)->text(), QString());
+
+        QPointer<QWidget> none;
+        QCOMPARE(app::showOnce(none, [] { return static_cast<QWidget *>(nullptr); }), nullptr);
+    }
+
+    // Pressing "诉讼费速算" twice leaves one court window with the user's fields;
+    // closing it and pressing again brings a fresh one.
+    void courtWindowOpensOnceAndFreshAfterClose()
+    {
+        app::AppWindows windows;
+        Form4 launcher;
+        connect(&launcher, &Form4::courtWindowRequested, &windows, &app::AppWindows::showCourtWindow);
+        connect(&launcher, &Form4::agencyWindowRequested, &windows, &app::AppWindows::showAgencyWindow);
+        launcher.show();
+        auto *command1 = launcher.findChild<QPushButton *>("Command1");
+
+        QTest::mouseClick(command1, Qt::LeftButton);
+        QWidget *court = windows.courtWindow();
+        QVERIFY(court && court->isVisible() && !court->parentWidget());
+        auto *amount = court->findChild<QLineEdit *>("Text12");
+        QVERIFY(amount);
+        amount->setText(QStringLiteral("150000"));
+
+        QTest::mouseClick(command1, Qt::LeftButton);
+        QCOMPARE(windows.courtWindow(), court);
+        QCOMPARE(amount->text(), QStringLiteral("150000"));
+        int courtWindows = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            courtWindows += w->inherits("Form7") && w->isVisible();
+        QCOMPARE(courtWindows, 1);
+
+        court->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!windows.courtWindow());
+        QTest::mouseClick(command1, Qt::LeftButton);
+        QWidget *fresh = windows.courtWindow();
+        QVERIFY(fresh && fresh->isVisible());
+        QCOMPARE(fresh->findChild<QLineEdit *>("Text12")->text(), QString());
+        QCOMPARE(fresh->findChild<QTabWidget *>("SSTab1")->currentIndex(), 5);
+
+        QTest::mouseClick(launcher.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+        QVERIFY(windows.agencyWindow() && windows.agencyWindow()->isVisible());
+    }
+
+    // The program ends with its last window, not with the launcher. Runs the
+    // real event loop, so it comes last.
+    void applicationEndsWithItsLastWindow()
+    {
+        app::AppWindows windows;
+        auto *launcher = new Form4;
+        connect(launcher, &Form4::agencyWindowRequested, &windows, &app::AppWindows::showAgencyWindow);
+        launcher->show();
+        QTest::mouseClick(launcher->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+        QPointer<QWidget> agency = windows.agencyWindow();
+        QVERIFY(agency);
+
+        bool runningAfterLauncherClosed = false;
+        QTimer::singleShot(0, launcher, &QWidget::close);
+        QTimer::singleShot(300, agency, [&] {
+            runningAfterLauncherClosed = true;
+            agency->close();
+        });
+        QTimer watchdog;  // ends the loop if closing the last window did not
+        watchdog.setSingleShot(true);
+        bool timedOut = false;
+        connect(&watchdog, &QTimer::timeout, this, [&] { timedOut = true; QCoreApplication::exit(1); });
+        watchdog.start(5000);
+        QApplication::setQuitOnLastWindowClosed(true);
+        const int code = QApplication::exec();
+        QVERIFY(runningAfterLauncherClosed);
+        QVERIFY(!timedOut);
+        QCOMPARE(code, 0);
+    }
+
+private:
+    ModalGuard m_guard;
+};
+
+QTEST_MAIN(LauncherTests)
+#include "launcher_tests.moc"
