@@ -1,6 +1,7 @@
 #include "launcher_window.h"
 
 #include "info/link_label.h"
+#include "info/taskbar.h"
 #include "info/twips.h"
 #include "resources/maker_texts.h"
 
@@ -54,6 +55,7 @@ Form4::Form4(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app_icon.svg")));
     setFixedSize(twips(4200), twips(3135));
+    info::keepOffTaskbar(this);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 255, 192));
