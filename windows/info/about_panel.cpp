@@ -1,0 +1,78 @@
+#include "info/about_panel.h"
+
+#include "info/about_texts.h"
+#include "info/exit_label.h"
+#include "info/link_label.h"
+#include "info/panel_style.h"
+#include "info/twips.h"
+#include "resources/maker_texts.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace info {
+
+namespace {
+
+// A transparent label sized to its text, in the panel's "宋体" 9 pt.
+QLabel *addLabel(const char *objectName, const QString &text, int left, int top, QWidget *panel)
+{
+    auto *label = new QLabel(text, panel);
+    label->setObjectName(QLatin1String(objectName));
+    label->adjustSize();
+    label->move(twips(left), twips(top));
+    return label;
+}
+
+QString makerLine(const char *leading, const char *value)
+{
+    return QString::fromUtf8(leading) + QString::fromUtf8(value);
+}
+
+}  // namespace
+
+AboutPanel::AboutPanel(const AboutTexts &texts, QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("Frame5"));
+    stylePanel(*this);
+    setFont(QFont(QStringLiteral("宋体"), 9));
+
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setAccessibleName(QString::fromUtf8(maker::kName));
+    picture->setScaledContents(true);
+    picture->setPixmap(QPixmap(QStringLiteral(":/about/maker.jpg")));
+    picture->setGeometry(twips(120), twips(240), twips(2115), twips(2595));
+
+    addLabel("Label14", makerLine("姓名：", maker::kName), 2520, 240, this);
+    addLabel("Label15", makerLine("单位：", maker::kUnit), 2520, 582, this);
+    addLabel("Label16", makerLine("电话：", maker::kPhone), 2520, 924, this);
+    addLabel("Label17", makerLine("手机：", maker::kMobile), 2520, 1260, this);
+    addLabel("Label21", makerLine("电邮：", maker::kEmail), 2520, 1608, this);
+    addLabel("Label18", texts.disclaimerFirst, 2520, 1950, this);
+    addLabel("Label19", texts.disclaimerSecond, 2520, texts.disclaimerSecondTop, this);
+
+    auto *address = new LinkLabel(makerLine("网址：", maker::kUrl), this);
+    address->setObjectName(QStringLiteral("Label22"));
+    address->adjustSize();
+    address->move(twips(2520), twips(2640));
+    connect(address, &LinkLabel::clicked, this, &AboutPanel::browserRequested);
+
+    auto *exit = new ExitLabel(this);
+    exit->setGeometry(twips(4440), twips(240), twips(705), twips(180));
+    connect(exit, &ExitLabel::clicked, this, &AboutPanel::exitRequested);
+
+    auto *closing = new QLabel(texts.closing, this);
+    closing->setObjectName(QStringLiteral("Label20"));
+    QFont closingFont(QStringLiteral("宋体"));
+    closingFont.setPointSizeF(texts.closingPointSize);
+    closingFont.setBold(true);
+    closing->setFont(closingFont);
+    QPalette palette = closing->palette();
+    palette.setColor(QPalette::WindowText, QColor(128, 64, 64));
+    closing->setPalette(palette);
+    closing->adjustSize();
+    closing->move(twips(texts.closingPlace.x()), twips(texts.closingPlace.y()));
+}
+
+}  // namespace info

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+namespace info {
+
+// What differs between the two windows' about panels.
+struct AboutTexts {
+    QString disclaimerFirst;      // `Label18`
+    QString disclaimerSecond;     // `Label19`, which finishes the sentence
+    int disclaimerSecondTop = 0;  // `Label19`'s top, twips
+    QString closing;              // `Label20`
+    QPoint closingPlace;          // `Label20`'s place, twips
+    qreal closingPointSize = 9;   // `Label20`'s size; bold "宋体"
+};
+
+// The court fee window's panel: the court's review decides; thanks to colleagues.
+AboutTexts courtAboutTexts();
+// The agency fee window's panel: the law firm's agreement decides; a motto.
+AboutTexts agencyAboutTexts();
+
+}  // namespace info

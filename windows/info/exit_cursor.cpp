@@ -1,0 +1,59 @@
+#include "info/exit_cursor.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+#include <array>
+
+namespace info {
+
+namespace {
+
+// The 16 colours of the classic VGA palette.
+constexpr std::array<QRgb, 16> kPalette = {
+    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
+    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
+};
+
+QRgb nearestPaletteColour(QRgb pixel)
+{
+    QRgb best = kPalette[0];
+    int bestDistance = 1 << 30;
+    for (const QRgb colour : kPalette) {
+        const int dr = qRed(pixel) - qRed(colour);
+        const int dg = qGreen(pixel) - qGreen(colour);
+        const int db = qBlue(pixel) - qBlue(colour);
+        const int distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = colour;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+QCursor exitCursor()
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        QSvgRenderer(QStringLiteral(":/cursors/exit_cursor.svg")).render(&painter);
+    }
+    // A pointer of the old kind: each pixel either clear or one of 16 colours.
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            line[x] = qAlpha(pixel) < 128 ? qRgba(0, 0, 0, 0) : nearestPaletteColour(qUnpremultiply(pixel));
+        }
+    }
+    return QCursor(QPixmap::fromImage(image), kExitCursorHotX, kExitCursorHotY);
+}
+
+}  // namespace info
