@@ -1,0 +1,312 @@
+#include "browser_window.h"
+
+#include "engine_setup.h"
+#include "info/taskbar.h"
+#include "info/twips.h"
+#include "resources/maker_texts.h"
+#include "web_pages.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QWebEngineCertificateError>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <algorithm>
+
+using info::twips;
+
+namespace {
+
+// Web view errors are not reported: a failed step is skipped and the next one
+// runs. Nothing may escape into Qt's event loop.
+template <typename Step>
+void ignoringErrors(Step &&step) noexcept
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+struct ToolbarButton {
+    const char *key;
+    const char *picture;
+    const char *tooltip;
+};
+
+// Left to right, without separators.
+constexpr ToolbarButton kButtons[] = {
+    {"Back", ":/toolbar/back.svg", "返回"},
+    {"Forward", ":/toolbar/forward.svg", "向前"},
+    {"Stop", ":/toolbar/stop.svg", "停止"},
+    {"Refresh", ":/toolbar/refresh.svg", "刷新"},
+    {"Home", ":/toolbar/home.svg", "主页"},
+    {"Search", ":/toolbar/search.svg", "搜索"},
+};
+
+const QString kWorking = QStringLiteral("正在工作...");
+
+}  // namespace
+
+frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmBrowser"));
+    // A tool window stays off the taskbar; Qt clears WA_QuitOnClose for those,
+    // but closing the browser as the last window must still end the program.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setWindowTitle(QString::fromUtf8(maker::kUrl));
+    resize(twips(6540), twips(5130));
+    setWindowState(Qt::WindowMaximized);
+
+    // Off the record: cookies, cache and storage live in memory only.
+    browser::prepareEngine();
+    m_profile = new QWebEngineProfile(this);
+
+    buildToolbar();
+    buildAddressBar();
+    buildWebView();
+
+    timTimer = new QTimer(this);
+    timTimer->setObjectName(QStringLiteral("timTimer"));
+    timTimer->setInterval(5);
+    connect(timTimer, &QTimer::timeout, this, &frmBrowser::timerTick);
+
+    // The web view, the address label and box, then the toolbar.
+    setTabOrder(brwWebBrowser, cboAddress);
+    QWidget *previous = cboAddress;
+    for (QAction *button : tbToolBar->actions()) {
+        QWidget *widget = tbToolBar->widgetForAction(button);
+        widget->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, widget);
+        previous = widget;
+    }
+    info::keepOffTaskbar(this);
+}
+
+frmBrowser::~frmBrowser()
+{
+    // The page must go before the profile it runs in.
+    delete brwWebBrowser;
+}
+
+void frmBrowser::buildToolbar()
+{
+    tbToolBar = new QToolBar(this);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    tbToolBar->setFloatable(false);
+    tbToolBar->setIconSize(QSize(24, 24));
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const ToolbarButton &b : kButtons) {
+        imlIcons.append(QIcon(QString::fromLatin1(b.picture)));
+        QAction *button = tbToolBar->addAction(imlIcons.last(), QString::fromUtf8(b.tooltip));
+        button->setObjectName(QString::fromLatin1(b.key));
+        button->setToolTip(QString::fromUtf8(b.tooltip));
+    }
+    connect(tbToolBar, &QToolBar::actionTriggered, this, &frmBrowser::toolbarClicked);
+}
+
+void frmBrowser::buildAddressBar()
+{
+    picAddress = new QWidget(this);
+    picAddress->setObjectName(QStringLiteral("picAddress"));
+
+    lblAddress = new QLabel(QStringLiteral("地址(&A):"), picAddress);
+    lblAddress->setObjectName(QStringLiteral("lblAddress"));
+    lblAddress->setGeometry(twips(45), twips(60), twips(3075), twips(255));
+
+    cboAddress = new QComboBox(picAddress);
+    cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    cboAddress->setEditable(true);
+    // The list holds visited addresses only, never what was typed.
+    cboAddress->setInsertPolicy(QComboBox::NoInsert);
+    cboAddress->setGeometry(twips(45), twips(300), twips(3795), twips(315));
+    cboAddress->setEditText(QString::fromUtf8(maker::kUrl));
+    lblAddress->setBuddy(cboAddress);
+
+    cboAddress->lineEdit()->installEventFilter(this);
+    connect(cboAddress, &QComboBox::currentIndexChanged, this, &frmBrowser::addressSelected);
+}
+
+void frmBrowser::buildWebView()
+{
+    brwWebBrowser = new QWebEngineView(this);
+    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+    brwWebBrowser->setGeometry(twips(50), twips(1215), twips(5393), twips(3734));
+
+    auto *page = new QWebEnginePage(m_profile, brwWebBrowser);
+    brwWebBrowser->setPage(page);
+
+    connect(m_profile, &QWebEngineProfile::downloadRequested, this,
+            [](QWebEngineDownloadRequest *download) { download->cancel(); });
+    connect(page, &QWebEnginePage::certificateError, this, [](const QWebEngineCertificateError &error) {
+        QWebEngineCertificateError refused = error;
+        refused.rejectCertificate();
+    });
+    // A page's new window opens in this same view.
+    connect(page, &QWebEnginePage::newWindowRequested, this,
+            [page](QWebEngineNewWindowRequest &request) { page->load(request.requestedUrl()); });
+
+    connect(page, &QWebEnginePage::loadStarted, this, [this] { m_busy = true; });
+    connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        m_busy = false;
+        downloadComplete();
+        if (ok)
+            recordAddress();
+    });
+}
+
+void frmBrowser::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        load();
+    }
+}
+
+void frmBrowser::load()
+{
+    ignoringErrors([&] { tbToolBar->update(); });
+    ignoringErrors([&] { layoutControls(); });
+    ignoringErrors([&] { cboAddress->move(twips(50), twips(60 + 255 + 15)); });
+    if (m_startingAddress.isEmpty())
+        return;
+    ignoringErrors([&] { cboAddress->setEditText(m_startingAddress); });
+    ignoringErrors([&] {
+        // Appending to the list selects nothing.
+        const QSignalBlocker quiet(cboAddress);
+        cboAddress->addItem(m_startingAddress);
+        cboAddress->setEditText(m_startingAddress);
+    });
+    ignoringErrors([&] { timTimer->start(); });
+    ignoringErrors([&] { navigate(m_startingAddress); });
+}
+
+void frmBrowser::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ignoringErrors([&] { layoutControls(); });
+}
+
+void frmBrowser::layoutControls()
+{
+    // A minimised or tiny window leaves no room for the margins: sizes stop at 0.
+    const int width = this->width();
+    const int height = this->height();
+    tbToolBar->setGeometry(0, 0, width, twips(540));
+    picAddress->setGeometry(0, twips(540), width, twips(675));
+    cboAddress->resize(std::max(0, width - twips(100)), cboAddress->height());
+    const int webTop = picAddress->y() + picAddress->height();
+    brwWebBrowser->resize(std::max(0, width - twips(100)), std::max(0, height - webTop - twips(100)));
+}
+
+bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ignoringErrors([&] { addressSelected(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmBrowser::addressSelected()
+{
+    ignoringErrors([&] {
+        if (m_navigationGuard)
+            return;
+        timTimer->start();
+        navigate(cboAddress->currentText());
+    });
+}
+
+void frmBrowser::timerTick()
+{
+    ignoringErrors([&] {
+        if (isBusy()) {
+            setWindowTitle(kWorking);
+        } else {
+            timTimer->stop();
+            showLocationName();
+        }
+    });
+}
+
+void frmBrowser::toolbarClicked(QAction *button)
+{
+    ignoringErrors([&] { timTimer->start(); });
+    const QString key = button->objectName();
+    ignoringErrors([&] {
+        if (key == QLatin1String("Back")) {
+            brwWebBrowser->back();
+        } else if (key == QLatin1String("Forward")) {
+            brwWebBrowser->forward();
+        } else if (key == QLatin1String("Refresh")) {
+            brwWebBrowser->reload();
+        } else if (key == QLatin1String("Home")) {
+            navigate(QString::fromUtf8(browser::kHomePage));
+        } else if (key == QLatin1String("Search")) {
+            navigate(QString::fromLatin1(browser::kSearchPage));
+        } else if (key == QLatin1String("Stop")) {
+            ignoringErrors([&] { timTimer->stop(); });
+            ignoringErrors([&] { brwWebBrowser->stop(); });
+            ignoringErrors([&] { showLocationName(); });
+        }
+    });
+}
+
+void frmBrowser::downloadComplete()
+{
+    ignoringErrors([&] { showLocationName(); });
+}
+
+void frmBrowser::recordAddress()
+{
+    showLocationName();
+    const QString url = locationUrl();
+    const int found = cboAddress->findText(url, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_navigationGuard = true;
+    if (found >= 0)
+        cboAddress->removeItem(found);
+    cboAddress->insertItem(0, url);
+    cboAddress->setCurrentIndex(0);
+    m_navigationGuard = false;
+}
+
+void frmBrowser::navigate(const QString &address)
+{
+    brwWebBrowser->load(QUrl::fromUserInput(address));
+}
+
+QString frmBrowser::locationName() const
+{
+    return brwWebBrowser->page()->title();
+}
+
+QString frmBrowser::locationUrl() const
+{
+    return brwWebBrowser->page()->url().toString();
+}
+
+void frmBrowser::showLocationName()
+{
+    setWindowTitle(locationName());
+}

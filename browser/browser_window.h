@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QTimer;
+class QToolBar;
+class QWebEngineProfile;
+class QWebEngineView;
+
+// The built-in browser: a toolbar, an address bar and a web view on a
+// private, off-the-record profile. The caption follows the page shown.
+class frmBrowser : public QWidget {
+    Q_OBJECT
+    // Address loaded when the window opens; empty means "wait for the user".
+    Q_PROPERTY(QString StartingAddress READ StartingAddress WRITE setStartingAddress)
+
+public:
+    explicit frmBrowser(QWidget *parent = nullptr);
+    ~frmBrowser() override;
+
+    QString StartingAddress() const { return m_startingAddress; }
+    void setStartingAddress(const QString &address) { m_startingAddress = address; }
+
+    // Given a completed navigation: caption to the page title, the page's
+    // address to the top of the address list.
+    void recordAddress();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildToolbar();
+    void buildAddressBar();
+    void buildWebView();
+
+    void load();
+    void layoutControls();
+    void addressSelected();
+    void timerTick();
+    void toolbarClicked(QAction *button);
+    void downloadComplete();
+
+    // The web view's operations in the terms the window uses.
+    void navigate(const QString &address);
+    bool isBusy() const { return m_busy; }
+    QString locationName() const;
+    QString locationUrl() const;
+    void showLocationName();
+
+    QString m_startingAddress;
+    bool m_navigationGuard = false;
+    bool m_busy = false;
+    bool m_loaded = false;
+
+    QWebEngineProfile *m_profile = nullptr;
+    QList<QIcon> imlIcons;
+    QToolBar *tbToolBar = nullptr;
+    QWidget *picAddress = nullptr;
+    QLabel *lblAddress = nullptr;
+    QComboBox *cboAddress = nullptr;
+    QWebEngineView *brwWebBrowser = nullptr;
+    QTimer *timTimer = nullptr;
+};
