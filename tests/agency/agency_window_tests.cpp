@@ -1,0 +1,498 @@
+// The agency fee window, driven through its widgets as a user would.
+#include "agency/agency_fee_window.h"
+#include "fees/fees.h"
+#include "info/link_label.h"
+#include "info/twips.h"
+#include "modal_guard.h"
+#include "resources/font_substitutions.h"
+#include "resources/maker_texts.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using info::twips;
+
+const QStringList kBoxes = {"Text1", "Text2", "Text3"};
+
+// The name a keyboard-order check reports for the focused widget.
+QString focusName(QWidget *widget)
+{
+    static const QRegularExpression control(QStringLiteral("^(Text|Command)\\d"));
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<QTabBar *>(widget) || qobject_cast<QTabWidget *>(widget))
+            return QStringLiteral("SSTab1");
+        if (control.match(widget->objectName()).hasMatch())
+            return widget->objectName();
+    }
+    return QStringLiteral("(none)");
+}
+
+QString utf8(const std::string &text) { return QString::fromStdString(text); }
+
+// Types text as a user does: ASCII with key clicks, everything else as the
+// commit of an input method (how Chinese text reaches a box).
+void typeText(QWidget *widget, const QString &text)
+{
+    QString pending;
+    auto commit = [&] {
+        if (pending.isEmpty())
+            return;
+        QInputMethodEvent event;
+        event.setCommitString(pending);
+        QApplication::sendEvent(widget, &event);
+        pending.clear();
+    };
+    for (QChar ch : text) {
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f) {
+            commit();
+            QTest::keyClick(widget, ch.toLatin1());
+        } else {
+            pending += ch;
+        }
+    }
+    commit();
+}
+
+}  // namespace
+
+class AgencyWindowTests : public QObject {
+    Q_OBJECT
+
+private:
+    ModalGuard m_guard;
+    QPointer<Form3> m_window;
+
+    template <typename T>
+    T *child(const QString &name) const
+    {
+        return m_window ? m_window->findChild<T *>(name) : nullptr;
+    }
+    QTabWidget *strip() const { return child<QTabWidget>(QStringLiteral("SSTab1")); }
+    QLineEdit *box(const QString &name) const { return child<QLineEdit>(name); }
+
+    void openWindow()
+    {
+        m_window = new Form3;
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+
+    void clickTab(int index)
+    {
+        QTabBar *bar = strip()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QCOMPARE(strip()->currentIndex(), index);
+    }
+
+    void compute(const QString &amount)
+    {
+        clickTab(0);
+        typeText(box("Text1"), amount);
+        QCOMPARE(box("Text1")->text(), amount);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        resources::installFontSubstitutions();
+        QVERIFY(QDir().mkpath(QStringLiteral(QUORVEL_SCREENSHOT_DIR)));
+    }
+
+    void init() { openWindow(); }
+
+    void cleanup()
+    {
+        QVERIFY2(m_guard.unexpected().isEmpty(), qPrintable(m_guard.report()));
+        m_guard.reset();
+        delete m_window.data();
+    }
+
+    void agencyTab_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("amountAfter");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::newRow("10000") << "10000" << "10000" << "1000" << "500";
+        QTest::newRow("10010 half even") << "10010" << "10010" << "1000" << "500";
+        QTest::newRow("10030") << "10030" << "10030" << "1002" << "501";
+        QTest::newRow("50000") << "50000" << "50000" << "3000" << "2100";
+        QTest::newRow("100001") << "100001" << "100001" << "5500" << "4100";
+        QTest::newRow("2000000") << "2000000" << "2000000" << "56500" << "36100";
+        QTest::newRow("20000000") << "20000000" << "20000000" << "316500" << "166100";
+        QTest::newRow("5 wan reads 5") << QStringLiteral("5万") << "5" << "1000" << "500";
+        QTest::newRow("empty") << "" << "0" << "1000" << "500";
+        QTest::newRow("unreadable") << "abc" << "0" << "1000" << "500";
+        QTest::newRow("grouped") << "10,030" << "10" << "1000" << "500";
+    }
+    void agencyTab()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, amountAfter);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        compute(amount);
+        QCOMPARE(box("Text1")->text(), amountAfter);
+        QCOMPARE(box("Text2")->text(), upper);
+        QCOMPARE(box("Text3")->text(), lower);
+    }
+
+    void writesAmountUpperLowerInOrder()
+    {
+        clickTab(0);
+        typeText(box("Text1"), QStringLiteral("1E4"));
+        QStringList log;
+        for (const QString &name : kBoxes)
+            connect(box(name), &QLineEdit::textChanged, this,
+                    [&log, name](const QString &text) { log << name + u'=' + text; });
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(log, (QStringList{"Text1=10000", "Text2=1000", "Text3=500"}));
+        for (const QString &name : kBoxes)
+            disconnect(box(name), &QLineEdit::textChanged, this, nullptr);
+    }
+
+    void tabChangeKeepsBoxes_data()
+    {
+        QTest::addColumn<int>("to");
+        QTest::newRow("执行标准") << 1;
+        QTest::newRow("版权") << 2;
+    }
+    void tabChangeKeepsBoxes()
+    {
+        QFETCH(int, to);
+        compute(QStringLiteral("10030"));
+        box("Text2")->setText(QStringLiteral("typed"));
+        clickTab(to);
+        clickTab(0);
+        QCOMPARE(box("Text1")->text(), QStringLiteral("10030"));
+        QCOMPARE(box("Text2")->text(), QStringLiteral("typed"));
+        QCOMPARE(box("Text3")->text(), QStringLiteral("501"));
+    }
+
+    void exitButtonClosesAndDiscards()
+    {
+        clickTab(0);
+        auto *exit = child<QPushButton>(QStringLiteral("Command10_0"));
+        QVERIFY(exit);
+        QCOMPARE(exit->text(), QStringLiteral("退出"));
+        QCOMPARE(exit->property("index"), QVariant(0));
+        QTest::mouseClick(exit, Qt::LeftButton);
+        QVERIFY(!m_window || !m_window->isVisible());
+        QTRY_VERIFY(m_window.isNull());
+    }
+
+    void reopenedWindowIsFresh()
+    {
+        compute(QStringLiteral("50000"));
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command10_0")), Qt::LeftButton);
+        QTRY_VERIFY(m_window.isNull());
+        openWindow();
+        QCOMPARE(strip()->currentIndex(), 2);
+        for (const QString &name : kBoxes)
+            QVERIFY2(box(name)->text().isEmpty(), qPrintable(name));
+    }
+
+    void badInputComputesByTheRules_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("letters") << QStringLiteral("abc");
+        QTest::newRow("1E400") << QStringLiteral("1E400");
+        QTest::newRow("-1E400") << QStringLiteral("-1E400");
+        QTest::newRow("1E308") << QStringLiteral("1E308");
+        QTest::newRow("negative") << QStringLiteral("-99999999999999999999");
+        QTest::newRow("long hex") << QStringLiteral("&H") + QString(10000, u'F');
+        QTest::newRow("long octal") << QStringLiteral("&O") + QString(10000, u'7');
+        QTest::newRow("100000 digits") << QString(100000, u'9');
+        QTest::newRow("emoji first") << QStringLiteral("💰🧧12元");
+        QTest::newRow("emoji after") << QStringLiteral("12💰");
+        QTest::newRow("control characters") << QStringLiteral("\x01\x02\x7f\t12\r\n3");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("5");
+        QTest::newRow("full-width letters") << QStringLiteral("ＮａＮ");
+        QTest::newRow("broken number") << QStringLiteral("1.2.3e+-4");
+    }
+    void badInputComputesByTheRules()
+    {
+        QFETCH(QString, input);
+        clickTab(0);
+        box("Text1")->setText(input);
+        QCOMPARE(box("Text1")->text(), input);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+        // The rules themselves, applied to what the box held.
+        const double x = fees::ReadAmount(input.toStdString());
+        const fees::AgencyLimits limits = fees::AgencyFeeBounds(x);
+        QCOMPARE(box("Text1")->text(), utf8(fees::NumberText(x)));
+        QCOMPARE(box("Text2")->text(), utf8(fees::NumberText(limits.upper)));
+        QCOMPARE(box("Text3")->text(), utf8(fees::NumberText(limits.lower)));
+        QVERIFY(!box("Text2")->text().isEmpty());
+        QVERIFY(m_window->isVisible());
+    }
+
+    void longPasteIsKeptWhole()
+    {
+        clickTab(0);
+        const QString pasted = QStringLiteral("2") + QString(99999, u'5');
+        QApplication::clipboard()->setText(pasted);
+        box("Text1")->setFocus();
+        QTest::keySequence(box("Text1"), QKeySequence::Paste);
+        QCOMPARE(box("Text1")->text(), pasted);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+        const double x = fees::ReadAmount(pasted.toStdString());
+        QCOMPARE(box("Text1")->text(), utf8(fees::NumberText(x)));
+        QCOMPARE(box("Text2")->text(), utf8(fees::NumberText(fees::AgencyFeeBounds(x).upper)));
+    }
+
+    void keyboardOrder()
+    {
+        clickTab(0);
+        QCOMPARE(focusName(QApplication::focusWidget()), QStringLiteral("SSTab1"));
+        const QStringList order = {"Text1", "Text2", "Text3", "Command1", "Command10_0", "SSTab1"};
+        QStringList seen;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << focusName(QApplication::focusWidget());
+        }
+        QCOMPARE(seen, order);
+    }
+
+    void shownWithFocusOnTheStrip()
+    {
+        QCOMPARE(strip()->currentIndex(), 2);
+        QCOMPARE(m_window->focusWidget(), strip()->tabBar());
+        QCOMPARE(QApplication::focusWidget(), strip()->tabBar());
+    }
+
+    void everyTabReachableByKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("step");
+        QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << -1;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 1;
+    }
+    void everyTabReachableByKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, step);
+        QTabWidget *tabs = strip();
+        QList<int> visited, expected;
+        for (int i = 1; i < tabs->count(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            visited << tabs->currentIndex();
+            expected << (2 + step * i + tabs->count()) % tabs->count();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void noButtonIsDefault()
+    {
+        const QList<QPushButton *> buttons = m_window->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 2);
+        for (QPushButton *button : buttons) {
+            QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+            QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
+        }
+        clickTab(0);
+        typeText(box("Text1"), QStringLiteral("50000"));
+        QTest::keyClick(box("Text1"), Qt::Key_Return);
+        QTest::keyClick(box("Text1"), Qt::Key_Escape);
+        QVERIFY(box("Text2")->text().isEmpty());
+        QVERIFY(m_window->isVisible());
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Text1") << "Text1" << QStringLiteral("代理标的") << "Label1";
+        QTest::newRow("Text2") << "Text2" << QStringLiteral("代理费上限") << "Label2";
+        QTest::newRow("Text3") << "Text3" << QStringLiteral("代理费下限") << "Label3";
+        QTest::newRow("Command1") << "Command1" << QStringLiteral("计算") << QString();
+        QTest::newRow("Command10_0") << "Command10_0" << QStringLiteral("退出") << QString();
+    }
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        auto *widget = child<QWidget>(control);
+        QVERIFY(widget);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        if (!label.isEmpty())
+            QCOMPARE(child<QLabel>(label)->buddy(), widget);
+        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            edit->setText(QStringLiteral("3000"));
+            QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("3000"));
+        }
+    }
+
+    void windowFrame()
+    {
+        const Qt::WindowFlags flags = m_window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(m_window->windowType(), Qt::Tool);
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_window->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(m_window->testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("律师事务代理费速算"));
+        QCOMPARE(m_window->size(), QSize(twips(5655), twips(3840)));
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        const QRect screen = m_window->screen()->availableGeometry();
+        QVERIFY(qAbs(m_window->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(m_window->frameGeometry().center().y() - screen.center().y()) <= 1);
+        QVERIFY(QFile::exists(QStringLiteral(":/icons/app_icon.svg")));
+        QVERIFY(!m_window->windowIcon().isNull());
+    }
+
+    void tabStrip()
+    {
+        QTabWidget *tabs = strip();
+        QCOMPARE(tabs->geometry(), QRect(0, 0, twips(5655), twips(3855)));
+        const QStringList captions = {"财产案件", "执行标准", "版权"};
+        QCOMPARE(tabs->count(), captions.size());
+        for (int i = 0; i < tabs->count(); ++i)
+            QCOMPARE(tabs->tabText(i), captions[i]);
+        QVERIFY(qAbs(tabs->tabBar()->height() - 20) <= 1);
+        QVERIFY(tabs->widget(1)->children().isEmpty());
+        QVERIFY(tabs->widget(2)->children().isEmpty());
+    }
+
+    // Places in the tab strip's own coordinates (tab row included), in twips.
+    void controlGeometry_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");  // width -1: sized to its text
+        // The panel lies at 120, 360; its controls are placed relative to it.
+        QTest::newRow("Frame6") << "Frame6" << QRect(120, 360, 5415, 3375);
+        QTest::newRow("Label1") << "Label1" << QRect(120 + 240, 360 + 360, -1, -1);
+        QTest::newRow("Text1") << "Text1" << QRect(120 + 2040, 360 + 360, 2415, 375);
+        QTest::newRow("Label2") << "Label2" << QRect(120 + 240, 360 + 840, -1, -1);
+        QTest::newRow("Text2") << "Text2" << QRect(120 + 2040, 360 + 840, 2415, 375);
+        QTest::newRow("Label3") << "Label3" << QRect(120 + 240, 360 + 1320, -1, -1);
+        QTest::newRow("Text3") << "Text3" << QRect(120 + 2040, 360 + 1320, 2415, 375);
+        QTest::newRow("Command1") << "Command1" << QRect(120 + 840, 360 + 2520, 1575, 375);
+        QTest::newRow("Command10_0") << "Command10_0" << QRect(120 + 3240, 360 + 2520, 1575, 375);
+        QTest::newRow("Label4") << "Label4" << QRect(120 + 720, 360 + 3120, -1, -1);
+    }
+    void controlGeometry()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        clickTab(0);
+        auto *widget = child<QWidget>(control);
+        QVERIFY(widget);
+        QVERIFY(widget->isVisible());
+        QCOMPARE(widget->mapTo(strip(), QPoint(0, 0)), QPoint(twips(place.x()), twips(place.y())));
+        if (place.width() > 0)
+            QCOMPARE(widget->size(), QSize(twips(place.width()), twips(place.height())));
+        else
+            QCOMPARE(widget->size(), widget->sizeHint());
+        const QRect onStrip(widget->mapTo(strip(), QPoint(0, 0)), widget->size());
+        const QWidget *page = strip()->currentWidget();
+        QVERIFY(QRect(page->mapTo(strip(), QPoint(0, 0)), page->size()).contains(onStrip));
+    }
+
+    void calculatorTexts_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label1") << "Label1" << QStringLiteral("代理  标的：");
+        QTest::newRow("Label2") << "Label2" << QStringLiteral("代理费上限：");
+        QTest::newRow("Label3") << "Label3" << QStringLiteral("代理费下限：");
+        QTest::newRow("Command1") << "Command1" << QStringLiteral("计算");
+        QTest::newRow("Command10_0") << "Command10_0" << QStringLiteral("退出");
+        QTest::newRow("Label4") << "Label4" << QString::fromUtf8(maker::kRightsNoticeWithUrl);
+    }
+    void calculatorTexts()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QWidget *widget = child<QWidget>(control);
+        QVERIFY(widget);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            QCOMPARE(label->text(), text);
+        else
+            QCOMPARE(qobject_cast<QPushButton *>(widget)->text(), text);
+    }
+
+    void boxesAndLabelsLook_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Text1") << "Text1" << "Label1";
+        QTest::newRow("Text2") << "Text2" << "Label2";
+        QTest::newRow("Text3") << "Text3" << "Label3";
+    }
+    void boxesAndLabelsLook()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, label);
+        auto *edit = child<QLineEdit>(box);
+        QCOMPARE(edit->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(edit->font().pointSizeF(), 14.25);
+        QCOMPARE(child<QLabel>(label)->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(child<QLabel>(label)->font().pointSizeF(), 14.25);
+        QCOMPARE(Qt::Alignment(edit->alignment() & Qt::AlignHorizontal_Mask), Qt::Alignment(Qt::AlignLeft));
+        QVERIFY(!edit->isReadOnly());
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(edit->maxLength() >= 100000);
+    }
+
+    void panelIsRose()
+    {
+        clickTab(0);
+        auto *panel = child<QFrame>(QStringLiteral("Frame6"));
+        const QImage picture = m_window->grab().toImage();
+        // Between the lower-limit box and the buttons.
+        QCOMPARE(picture.pixelColor(panel->mapTo(m_window, QPoint(twips(480), twips(2040)))), QColor(255, 192, 192));
+    }
+
+    void makerLineRequestsBrowser()
+    {
+        clickTab(0);
+        auto *line = child<info::LinkLabel>(QStringLiteral("Label4"));
+        QVERIFY(line);
+        QVERIFY(!line->autoFillBackground());
+        QCOMPARE(line->cursor().shape(), Qt::PointingHandCursor);
+        QSignalSpy requested(m_window.data(), &Form3::browserRequested);
+        QTest::mouseClick(line, Qt::LeftButton);
+        QCOMPARE(requested.count(), 1);
+        QVERIFY(m_window->isVisible());
+    }
+
+    void screenshot()
+    {
+        compute(QStringLiteral("1234567.5"));
+        QVERIFY(!box("Text2")->text().isEmpty());
+        const QString path = QDir(QStringLiteral(QUORVEL_SCREENSHOT_DIR)).filePath(QStringLiteral("agency_tab0.png"));
+        QVERIFY(m_window->grab().save(path));
+        qInfo("screenshot: %s", qPrintable(path));
+    }
+};
+
+QTEST_MAIN(AgencyWindowTests)
+#include "agency_window_tests.moc"

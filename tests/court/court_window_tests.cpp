@@ -1,0 +1,1000 @@
+// The court fee window, driven through its widgets as a user would.
+#include "court/court_fee_window.h"
+#include "fees/fees.h"
+#include "info/link_label.h"
+#include "info/twips.h"
+#include "modal_guard.h"
+#include "resources/font_substitutions.h"
+#include "resources/maker_texts.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using info::twips;
+
+const QStringList kBoxes = {"Text1", "Text2", "Text7", "Text8", "Text9", "Text11", "Text12", "Text13"};
+
+// One calculator tab: its list, boxes and buttons.
+struct TabControls {
+    int index;
+    const char *combo;
+    const char *amountBox;
+    const char *feeBox;
+    const char *compute;
+    const char *exit;
+};
+
+const TabControls kCivil{0, "Combo1", "Text12", "Text11", "Command6", "Command9"};
+const TabControls kAdministrative{1, "Combo2", "Text1", "Text2", "Command1", "Command10_0"};
+const TabControls kApplication{2, "Combo3", "Text8", "Text7", "Command4", "Command10_1"};
+const TabControls kMaritime{3, "Combo4", "Text9", "Text13", "Command7", "Command10_2"};
+
+const TabControls &tabControls(int index)
+{
+    static const TabControls all[] = {kCivil, kAdministrative, kApplication, kMaritime};
+    return all[index];
+}
+
+// The name a keyboard-order check reports for the focused widget: the tab
+// strip, or the nearest named calculator control (a combo's edit field
+// reports its combo).
+QString focusName(QWidget *widget)
+{
+    static const QRegularExpression control(QStringLiteral("^(Combo|Text|Command)\\d"));
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<QTabBar *>(widget) || qobject_cast<QTabWidget *>(widget))
+            return QStringLiteral("SSTab1");
+        if (control.match(widget->objectName()).hasMatch())
+            return widget->objectName();
+    }
+    return QStringLiteral("(none)");
+}
+
+QString utf8(const std::string &text) { return QString::fromStdString(text); }
+
+// Types text as a user does: ASCII with key clicks, everything else as the
+// commit of an input method (how Chinese text reaches a box).
+void typeText(QWidget *widget, const QString &text)
+{
+    QString pending;
+    auto commit = [&] {
+        if (pending.isEmpty())
+            return;
+        QInputMethodEvent event;
+        event.setCommitString(pending);
+        QApplication::sendEvent(widget, &event);
+        pending.clear();
+    };
+    for (QChar ch : text) {
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f) {
+            commit();
+            QTest::keyClick(widget, ch.toLatin1());
+        } else {
+            pending += ch;
+        }
+    }
+    commit();
+}
+
+}  // namespace
+
+class CourtWindowTests : public QObject {
+    Q_OBJECT
+
+private:
+    ModalGuard m_guard;
+    QPointer<Form7> m_window;
+
+    template <typename T>
+    T *child(const QString &name) const
+    {
+        return m_window ? m_window->findChild<T *>(name) : nullptr;
+    }
+    QTabWidget *strip() const { return child<QTabWidget>(QStringLiteral("SSTab1")); }
+
+    void openWindow()
+    {
+        m_window = new Form7;
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+
+    // Chooses a tab by clicking its caption.
+    void clickTab(int index)
+    {
+        QTabBar *bar = strip()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QCOMPARE(strip()->currentIndex(), index);
+    }
+
+    // Picks an entry from a list box the way a user does: open the list and click the entry.
+    void pickFromList(QComboBox *combo, int index)
+    {
+        QSignalSpy activated(combo, &QComboBox::activated);
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        const QRect item = view->visualRect(view->model()->index(index, 0));
+        QVERIFY(view->viewport()->rect().contains(item.center()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_COMPARE(activated.count(), 1);
+        QCOMPARE(combo->currentIndex(), index);
+    }
+
+    // Chooses a case type (from the list when it is an entry, else by typing),
+    // types the amount and presses the compute button.
+    void compute(const TabControls &tab, const QString &caseType, const QString &amount)
+    {
+        clickTab(tab.index);
+        auto *combo = child<QComboBox>(tab.combo);
+        QVERIFY(combo);
+        const int entry = combo->findText(caseType, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (entry >= 0) {
+            pickFromList(combo, entry);
+        } else {
+            combo->lineEdit()->selectAll();
+            typeText(combo->lineEdit(), caseType);
+        }
+        QCOMPARE(combo->currentText(), caseType);
+        auto *box = child<QLineEdit>(tab.amountBox);
+        QVERIFY(box);
+        typeText(box, amount);
+        QCOMPARE(box->text(), amount);
+        auto *button = child<QPushButton>(tab.compute);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void calculatorColumns()
+    {
+        QTest::addColumn<QString>("caseType");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("amountAfter");
+        QTest::addColumn<QString>("fee");
+    }
+
+    void checkCalculator(const TabControls &tab)
+    {
+        QFETCH(QString, caseType);
+        QFETCH(QString, amount);
+        QFETCH(QString, amountAfter);
+        QFETCH(QString, fee);
+        compute(tab, caseType, amount);
+        QCOMPARE(child<QLineEdit>(tab.amountBox)->text(), amountAfter);
+        QCOMPARE(child<QLineEdit>(tab.feeBox)->text(), fee);
+    }
+
+    // Records every change of the eight boxes as "name=text", in order.
+    QStringList *recordBoxChanges()
+    {
+        auto *log = new QStringList;
+        connect(m_window, &QObject::destroyed, this, [log] { delete log; });
+        for (const QString &name : kBoxes) {
+            auto *box = child<QLineEdit>(name);
+            connect(box, &QLineEdit::textChanged, m_window,
+                    [log, name](const QString &text) { log->append(name + u'=' + text); });
+        }
+        return log;
+    }
+
+    void fillBoxes()
+    {
+        for (const QString &name : kBoxes)
+            child<QLineEdit>(name)->setText(QStringLiteral("x"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        resources::installFontSubstitutions();
+        QVERIFY(QDir().mkpath(QStringLiteral(QUORVEL_SCREENSHOT_DIR)));
+    }
+
+    void init() { openWindow(); }
+
+    void cleanup()
+    {
+        QVERIFY2(m_guard.unexpected().isEmpty(), qPrintable(m_guard.report()));
+        m_guard.reset();
+        delete m_window.data();
+    }
+
+    // ---- The four calculators, one table each -------------------------------------------
+
+    void civilTab_data()
+    {
+        calculatorColumns();
+        const QString property = QStringLiteral("财产案件");
+        const QString divorce = QStringLiteral("离婚案件");
+        const QString personality = QStringLiteral("姓名权/名称权/肖像权/名誉权/荣誉权以及其他人格权的案件");
+        const QString ip = QStringLiteral("知识产权案件");
+        const QString labour = QStringLiteral("劳动争议案件");
+        QTest::newRow("property 10,000 reads 10") << property << "10,000" << "10" << "50";
+        QTest::newRow("property 150000") << property << "150000" << "150000" << "3300";
+        QTest::newRow("property empty") << property << "" << "0" << "50";
+        QTest::newRow("property 100000 band 2") << property << "100000" << "100000" << "2300";
+        QTest::newRow("property 10060 half up") << property << "10060" << "10060" << "52";
+        QTest::newRow("property 1234567") << property << "1234567" << "1234567" << "15911";
+        QTest::newRow("property 30000000") << property << "30000000" << "30000000" << "191800";
+        QTest::newRow("property blanks inside") << property << " 1 2 3 " << "123" << "50";
+        QTest::newRow("property 12 yuan") << property << "12元" << "12" << "50";
+        QTest::newRow("non-property") << QStringLiteral("非财产案件") << "5000" << "" << "50--100";
+        QTest::newRow("divorce empty") << divorce << "" << "0" << "50-- 300";
+        QTest::newRow("divorce 0") << divorce << "0" << "0" << "50-- 300";
+        QTest::newRow("divorce 300000") << divorce << "300000" << "300000" << "550-- 800";
+        QTest::newRow("divorce 200001") << divorce << "200001" << "200001" << "50-- 300";
+        QTest::newRow("personality 80000") << personality << "80000" << "80000" << "400-- 800";
+        QTest::newRow("personality 150000") << personality << "150000" << "150000" << "850-- 1250";
+        QTest::newRow("personality empty") << personality << "" << "0" << "100-- 500";
+        QTest::newRow("ip 0") << ip << "0" << "" << "500--1000";
+        QTest::newRow("ip empty") << ip << "" << "" << "500--1000";
+        QTest::newRow("ip unreadable") << ip << "abc" << "" << "500--1000";
+        QTest::newRow("ip 20000 as property") << ip << "20000" << "20000" << "300";
+        QTest::newRow("labour keeps amount") << labour << "5000" << "5000" << "10";
+        QTest::newRow("labour keeps text") << labour << "abc" << "abc" << "10";
+        QTest::newRow("jurisdiction keeps amount") << QStringLiteral("管辖权异议不成立") << "12元" << "12元"
+                                                   << "50--100";
+    }
+    void civilTab() { checkCalculator(kCivil); }
+
+    void administrativeTab_data()
+    {
+        calculatorColumns();
+        QTest::newRow("other") << QStringLiteral("其他行政案件") << "123" << "123" << "50";
+        QTest::newRow("trademark empty") << QStringLiteral("商标/专利/海事行政案件") << "" << "" << "100";
+        QTest::newRow("trademark keeps text") << QStringLiteral("商标/专利/海事行政案件") << "abc" << "abc" << "100";
+    }
+    void administrativeTab() { checkCalculator(kAdministrative); }
+
+    void applicationTab_data()
+    {
+        calculatorColumns();
+        const QString execution = QStringLiteral("财产案件执行");
+        const QString preservation = QStringLiteral("申请保全");
+        const QString paymentOrder = QStringLiteral("申请支付令");
+        const QString bankruptcy = QStringLiteral("破产案件");
+        QTest::newRow("execution 10000") << execution << "10000" << "10000" << "50";
+        QTest::newRow("execution 10300 half even") << execution << "10300" << "10300" << "54";
+        QTest::newRow("execution 20000") << execution << "20000" << "20000" << "200";
+        QTest::newRow("execution 500000") << execution << "500000" << "500000" << "7400";
+        QTest::newRow("execution 600000") << execution << "600000" << "600000" << "8400";
+        QTest::newRow("execution 20000000") << execution << "20000000" << "20000000" << "87400";
+        QTest::newRow("other execution") << QStringLiteral("其他案件执行") << "1234" << "1234" << "50--500";
+        QTest::newRow("preservation 1000") << preservation << "1000" << "1000" << "30";
+        QTest::newRow("preservation 1050") << preservation << "1050" << "1050" << "30";
+        QTest::newRow("preservation 1150") << preservation << "1150" << "1150" << "32";
+        QTest::newRow("preservation 51000") << preservation << "51000" << "51000" << "530";
+        QTest::newRow("preservation 200000") << preservation << "200000" << "200000" << "1520";
+        QTest::newRow("preservation capped") << preservation << "1000000" << "1000000" << "5000";
+        QTest::newRow("payment order 10000") << paymentOrder << "10000" << "10000" << "17";
+        QTest::newRow("payment order 100000") << paymentOrder << "100000" << "100000" << "767";
+        QTest::newRow("public summons") << QStringLiteral("申请公示催告") << "abc" << "abc" << "100";
+        QTest::newRow("arbitral award") << QStringLiteral("申请撤销仲裁裁决或者认定仲裁协议效力") << "99" << "99"
+                                        << "400";
+        QTest::newRow("bankruptcy 10000") << bankruptcy << "10000" << "10000" << "25";
+        QTest::newRow("bankruptcy 10040 half even") << bankruptcy << "10040" << "10040" << "26";
+        QTest::newRow("bankruptcy capped") << bankruptcy << "200000000" << "200000000" << "300000";
+    }
+    void applicationTab() { checkCalculator(kApplication); }
+
+    void maritimeTab_data()
+    {
+        calculatorColumns();
+        QTest::newRow("limitation fund") << QStringLiteral("申请设立海事赔偿责任限制基金") << "500" << "500"
+                                         << "1000--10000";
+        QTest::newRow("injunction") << QStringLiteral("申请海事强制令") << "" << "" << "1000--5000";
+        QTest::newRow("ship lien summons") << QStringLiteral("申请船舶优先权催告") << "abc" << "abc"
+                                           << "1000--5000";
+        QTest::newRow("claim registration") << QStringLiteral("申请海事债权登记") << "7" << "7" << "1000";
+        QTest::newRow("general average") << QStringLiteral("申请共同海损理算") << "8" << "8" << "1000";
+    }
+    void maritimeTab() { checkCalculator(kMaritime); }
+
+    // Pressing "计算" at once, without touching the list, uses the initial case type.
+    void initialCaseTypeComputes_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("fee");
+        QTest::newRow("civil") << 0 << "50";
+        QTest::newRow("administrative") << 1 << "50";
+        QTest::newRow("application") << 2 << "50";
+        QTest::newRow("maritime") << 3 << "1000--10000";
+    }
+    void initialCaseTypeComputes()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, fee);
+        const TabControls &controls = tabControls(tab);
+        clickTab(tab);
+        QTest::mouseClick(child<QPushButton>(controls.compute), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(controls.feeBox)->text(), fee);
+    }
+
+    // The amount box is written before the fee box; a capped fee is written twice.
+    void writeOrder_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("caseType");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("writes");
+        QTest::newRow("property") << 0 << QStringLiteral("财产案件") << "10,000"
+                                  << QStringList{"Text12=10", "Text11=50"};
+        QTest::newRow("non-property empties amount first")
+            << 0 << QStringLiteral("非财产案件") << "5" << QStringList{"Text12=", "Text11=50--100"};
+        QTest::newRow("ip without amount") << 0 << QStringLiteral("知识产权案件") << "0"
+                                           << QStringList{"Text12=", "Text11=500--1000"};
+        QTest::newRow("payment order") << 2 << QStringLiteral("申请支付令") << "1E4"
+                                       << QStringList{"Text8=10000", "Text7=17"};
+        QTest::newRow("bankruptcy cap overwrites")
+            << 2 << QStringLiteral("破产案件") << "2E8" << QStringList{"Text8=200000000", "Text7=520900", "Text7=300000"};
+    }
+    void writeOrder()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, caseType);
+        QFETCH(QString, amount);
+        QFETCH(QStringList, writes);
+        const TabControls &controls = tabControls(tab);
+        clickTab(tab);
+        auto *combo = child<QComboBox>(controls.combo);
+        pickFromList(combo, combo->findText(caseType));
+        typeText(child<QLineEdit>(controls.amountBox), amount);
+        QStringList *log = recordBoxChanges();
+        QTest::mouseClick(child<QPushButton>(controls.compute), Qt::LeftButton);
+        QCOMPARE(*log, writes);
+    }
+
+    // ---- Clearing ------------------------------------------------------------------------
+
+    void listPickClearsAllBoxes_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("Combo1") << 0 << 2;
+        QTest::newRow("Combo1 same entry again") << 0 << 0;
+        QTest::newRow("Combo2") << 1 << 0;
+        QTest::newRow("Combo3") << 2 << 6;
+        QTest::newRow("Combo4") << 3 << 4;
+    }
+    void listPickClearsAllBoxes()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, entry);
+        clickTab(tab);
+        fillBoxes();
+        QStringList *log = recordBoxChanges();
+        pickFromList(child<QComboBox>(tabControls(tab).combo), entry);
+        QStringList expected;
+        for (const QString &name : kBoxes)
+            expected << name + u'=';
+        QCOMPARE(*log, expected);
+    }
+
+    void tabChangeClearsAllBoxes_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        for (int from : {5, 0, 1, 2, 3, 4})
+            for (int to : {0, 1, 2, 3, 4, 5})
+                if (from != to)
+                    QTest::addRow("%d to %d", from, to) << from << to;
+    }
+    void tabChangeClearsAllBoxes()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        if (from != strip()->currentIndex())
+            clickTab(from);
+        fillBoxes();
+        QStringList *log = recordBoxChanges();
+        clickTab(to);
+        QStringList expected;
+        for (const QString &name : kBoxes)
+            expected << name + u'=';
+        QCOMPARE(*log, expected);
+    }
+
+    // Typing into a list's edit field is not a pick: nothing clears, and a text
+    // that is no entry makes compute do nothing.
+    void typedUnknownCaseTypeDoesNothing_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("civil") << 0;
+        QTest::newRow("administrative") << 1;
+        QTest::newRow("application") << 2;
+        QTest::newRow("maritime") << 3;
+    }
+    void typedUnknownCaseTypeDoesNothing()
+    {
+        QFETCH(int, tab);
+        const TabControls &controls = tabControls(tab);
+        clickTab(tab);
+        auto *amountBox = child<QLineEdit>(controls.amountBox);
+        auto *feeBox = child<QLineEdit>(controls.feeBox);
+        typeText(amountBox, QStringLiteral("10,000"));
+        QTest::mouseClick(child<QPushButton>(controls.compute), Qt::LeftButton);
+        const QString amountBefore = amountBox->text();
+        const QString feeBefore = feeBox->text();
+        QVERIFY(!feeBefore.isEmpty());
+
+        auto *combo = child<QComboBox>(controls.combo);
+        combo->lineEdit()->selectAll();
+        typeText(combo->lineEdit(), QStringLiteral("财产"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo->currentText(), QStringLiteral("财产"));
+        QCOMPARE(amountBox->text(), amountBefore);
+        QCOMPARE(feeBox->text(), feeBefore);
+
+        typeText(amountBox, QStringLiteral("5"));
+        QTest::mouseClick(child<QPushButton>(controls.compute), Qt::LeftButton);
+        QCOMPARE(amountBox->text(), amountBefore + u'5');
+        QCOMPARE(feeBox->text(), feeBefore);
+    }
+
+    // Typing an entry's exact text and pressing Enter is still typing: no clearing.
+    void typedEntryTextDoesNotClear()
+    {
+        clickTab(0);
+        auto *amountBox = child<QLineEdit>(QStringLiteral("Text12"));
+        auto *feeBox = child<QLineEdit>(QStringLiteral("Text11"));
+        typeText(amountBox, QStringLiteral("300000"));
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command6")), Qt::LeftButton);
+        QCOMPARE(feeBox->text(), QStringLiteral("5800"));
+        auto *combo = child<QComboBox>(QStringLiteral("Combo1"));
+        combo->lineEdit()->selectAll();
+        typeText(combo->lineEdit(), QStringLiteral("离婚案件"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(amountBox->text(), QStringLiteral("300000"));
+        QCOMPARE(feeBox->text(), QStringLiteral("5800"));
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command6")), Qt::LeftButton);
+        QCOMPARE(feeBox->text(), QStringLiteral("550-- 800"));
+    }
+
+    // ---- Closing and reopening -----------------------------------------------------------
+
+    void exitButtonsCloseAndDiscard_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("element");
+        QTest::newRow("Command9") << 0 << "Command9" << -1;
+        QTest::newRow("Command10 element 0") << 1 << "Command10_0" << 0;
+        QTest::newRow("Command10 element 1") << 2 << "Command10_1" << 1;
+        QTest::newRow("Command10 element 2") << 3 << "Command10_2" << 2;
+    }
+    void exitButtonsCloseAndDiscard()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, button);
+        QFETCH(int, element);
+        clickTab(tab);
+        auto *exit = child<QPushButton>(button);
+        QVERIFY(exit);
+        QCOMPARE(exit->text(), QStringLiteral("退出"));
+        QCOMPARE(exit->property("index").isValid() ? exit->property("index").toInt() : -1, element);
+        QTest::mouseClick(exit, Qt::LeftButton);
+        QVERIFY(!m_window || !m_window->isVisible());
+        QTRY_VERIFY(m_window.isNull());
+    }
+
+    void reopenedWindowIsFresh()
+    {
+        compute(kCivil, QStringLiteral("离婚案件"), QStringLiteral("300000"));
+        clickTab(1);
+        child<QComboBox>(QStringLiteral("Combo2"))->lineEdit()->setText(QStringLiteral("自己写的"));
+        child<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("42"));
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command10_0")), Qt::LeftButton);
+        QTRY_VERIFY(m_window.isNull());
+
+        openWindow();
+        QCOMPARE(strip()->currentIndex(), 5);
+        for (const QString &name : kBoxes)
+            QVERIFY2(child<QLineEdit>(name)->text().isEmpty(), qPrintable(name));
+        QCOMPARE(child<QComboBox>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("财产案件"));
+        QCOMPARE(child<QComboBox>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("其他行政案件"));
+        QCOMPARE(child<QComboBox>(QStringLiteral("Combo3"))->currentText(), QStringLiteral("财产案件执行"));
+        QCOMPARE(child<QComboBox>(QStringLiteral("Combo4"))->currentText(),
+                 QStringLiteral("申请设立海事赔偿责任限制基金"));
+    }
+
+    // ---- Bad input -----------------------------------------------------------------------
+
+    void badInputComputesByTheRules_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("caseType");
+        QTest::addColumn<QString>("input");
+        const QStringList inputs = {
+            QString(),
+            QStringLiteral("abc"),
+            QStringLiteral("1E400"),
+            QStringLiteral("-1E400"),
+            QStringLiteral("1E308"),
+            QStringLiteral("-99999999999999999999"),
+            QStringLiteral("&H") + QString(10000, u'F'),
+            QStringLiteral("&O") + QString(10000, u'7'),
+            QString(100000, u'9'),
+            QStringLiteral("💰🧧12元"),
+            QStringLiteral("12💰"),
+            QStringLiteral("\x01\x02\x7f\t12\r\n3"),
+            QString(QChar(0xD800)) + QStringLiteral("5"),
+            QStringLiteral("ＮａＮ"),
+            QStringLiteral("1.2.3e+-4"),
+        };
+        const struct {
+            int tab;
+            const char *caseType;
+        } calculators[] = {{0, "财产案件"}, {0, "离婚案件"}, {0, "知识产权案件"}, {2, "申请保全"}, {2, "破产案件"}};
+        for (const auto &calculator : calculators)
+            for (qsizetype i = 0; i < inputs.size(); ++i)
+                QTest::addRow("tab %d %s input %d", calculator.tab, calculator.caseType, int(i))
+                    << calculator.tab << QString::fromUtf8(calculator.caseType) << inputs[i];
+    }
+    void badInputComputesByTheRules()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, caseType);
+        QFETCH(QString, input);
+        const TabControls &controls = tabControls(tab);
+        clickTab(tab);
+        auto *combo = child<QComboBox>(controls.combo);
+        pickFromList(combo, combo->findText(caseType));
+        auto *amountBox = child<QLineEdit>(controls.amountBox);
+        amountBox->setText(input);
+        QCOMPARE(amountBox->text(), input);
+        QTest::mouseClick(child<QPushButton>(controls.compute), Qt::LeftButton);
+
+        // The rules themselves, applied to what the box held.
+        const double x = fees::ReadAmount(input.toStdString());
+        QString amountAfter = utf8(fees::NumberText(x));
+        QString fee;
+        if (caseType == QStringLiteral("财产案件"))
+            fee = utf8(fees::NumberText(fees::PropertyCaseFee(x)));
+        if (caseType == QStringLiteral("离婚案件")) {
+            const fees::FeeRange range = fees::DivorceFeeRange(x);
+            fee = utf8(fees::RangeText(range.low, range.high));
+        }
+        if (caseType == QStringLiteral("知识产权案件")) {
+            fee = x == 0 ? QStringLiteral("500--1000") : utf8(fees::NumberText(fees::PropertyCaseFee(x)));
+            if (x == 0)
+                amountAfter.clear();
+        }
+        if (caseType == QStringLiteral("申请保全"))
+            fee = utf8(fees::NumberText(fees::PreservationFee(x)));
+        if (caseType == QStringLiteral("破产案件")) {
+            const double half = fees::PropertyCaseFee(x) / 2;
+            fee = half > 300000 ? QStringLiteral("300000") : utf8(fees::NumberText(fees::RoundHalfEven(half)));
+        }
+        QCOMPARE(amountBox->text(), amountAfter);
+        QCOMPARE(child<QLineEdit>(controls.feeBox)->text(), fee);
+        QVERIFY(!fee.isEmpty());
+        QVERIFY(m_window->isVisible());
+    }
+
+    // A 100,000-character paste stays whole in the box and computes.
+    void longPasteIsKeptWhole()
+    {
+        clickTab(0);
+        auto *box = child<QLineEdit>(QStringLiteral("Text12"));
+        const QString pasted = QStringLiteral("1") + QString(99999, u'0');
+        QApplication::clipboard()->setText(pasted);
+        box->setFocus();
+        QTest::keySequence(box, QKeySequence::Paste);
+        QCOMPARE(box->text().size(), pasted.size());
+        QCOMPARE(box->text(), pasted);
+        QTest::mouseClick(child<QPushButton>(QStringLiteral("Command6")), Qt::LeftButton);
+        const double x = fees::ReadAmount(pasted.toStdString());
+        QCOMPARE(box->text(), utf8(fees::NumberText(x)));
+        QCOMPARE(child<QLineEdit>(QStringLiteral("Text11"))->text(), utf8(fees::NumberText(fees::PropertyCaseFee(x))));
+    }
+
+    // ---- Keyboard ------------------------------------------------------------------------
+
+    void keyboardOrder_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("civil") << 0 << QStringList{"Command9", "Text12", "Text11", "Command6", "Combo1", "SSTab1"};
+        QTest::newRow("administrative") << 1
+                                        << QStringList{"Command10_0", "Command1", "Text2", "Text1", "Combo2", "SSTab1"};
+        QTest::newRow("application") << 2
+                                     << QStringList{"Command10_1", "Text8", "Text7", "Command4", "Combo3", "SSTab1"};
+        QTest::newRow("maritime") << 3 << QStringList{"Command10_2", "Command7", "Text13", "Text9", "Combo4", "SSTab1"};
+    }
+    void keyboardOrder()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, order);
+        clickTab(tab);
+        QCOMPARE(focusName(QApplication::focusWidget()), QStringLiteral("SSTab1"));
+        QStringList seen;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << focusName(QApplication::focusWidget());
+        }
+        QCOMPARE(seen, order);
+    }
+
+    void shownWithFocusOnTheStrip()
+    {
+        QCOMPARE(strip()->currentIndex(), 5);
+        QCOMPARE(m_window->focusWidget(), strip()->tabBar());
+        QCOMPARE(QApplication::focusWidget(), strip()->tabBar());
+    }
+
+    // From the focused tab strip every tab can be reached with the keyboard.
+    void everyTabReachableByKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("step");
+        QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << -1;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 1;
+    }
+    void everyTabReachableByKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, step);
+        QTabWidget *tabs = strip();
+        QList<int> visited;
+        for (int i = 1; i < tabs->count(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            visited << tabs->currentIndex();
+        }
+        QList<int> expected;
+        for (int i = 1; i < tabs->count(); ++i)
+            expected << (5 + step * i + tabs->count()) % tabs->count();
+        QCOMPARE(visited, expected);
+    }
+
+    void noButtonIsDefault()
+    {
+        const QList<QPushButton *> buttons = m_window->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 8);
+        for (QPushButton *button : buttons) {
+            QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+            QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
+        }
+        clickTab(0);
+        child<QLineEdit>(QStringLiteral("Text12"))->setFocus();
+        typeText(child<QLineEdit>(QStringLiteral("Text12")), QStringLiteral("150000"));
+        QTest::keyClick(child<QLineEdit>(QStringLiteral("Text12")), Qt::Key_Return);
+        QTest::keyClick(child<QLineEdit>(QStringLiteral("Text12")), Qt::Key_Escape);
+        QVERIFY(child<QLineEdit>(QStringLiteral("Text11"))->text().isEmpty());
+        QVERIFY(m_window->isVisible());
+    }
+
+    // ---- Accessibility -------------------------------------------------------------------
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        const QString none;
+        for (const char *combo : {"Combo1", "Combo2", "Combo3", "Combo4"})
+            QTest::newRow(combo) << combo << QStringLiteral("案件类型") << none;
+        QTest::newRow("Text12") << "Text12" << QStringLiteral("诉讼标的") << "Label12";
+        QTest::newRow("Text11") << "Text11" << QStringLiteral("案件受理费") << "Label11";
+        QTest::newRow("Text1") << "Text1" << QStringLiteral("诉讼标的") << "Label1";
+        QTest::newRow("Text2") << "Text2" << QStringLiteral("案件受理费") << "Label2";
+        QTest::newRow("Text8") << "Text8" << QStringLiteral("申请标的") << "Label8";
+        QTest::newRow("Text7") << "Text7" << QStringLiteral("申请费") << "Label7";
+        QTest::newRow("Text9") << "Text9" << QStringLiteral("保全标的") << "Label9";
+        QTest::newRow("Text13") << "Text13" << QStringLiteral("保全费") << "Label13";
+        for (const char *button : {"Command6", "Command1", "Command4", "Command7"})
+            QTest::newRow(button) << button << QStringLiteral("计算") << none;
+        for (const char *button : {"Command9", "Command10_0", "Command10_1", "Command10_2"})
+            QTest::newRow(button) << button << QStringLiteral("退出") << none;
+    }
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        auto *widget = child<QWidget>(control);
+        QVERIFY(widget);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            // Qt on Linux names a combo box by its text and leaves the rest to its edit field.
+            QCOMPARE(combo->accessibleName(), name);
+            QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(combo->lineEdit());
+            QVERIFY(edit);
+            QCOMPARE(edit->text(QAccessible::Name), name);
+            QCOMPARE(accessible->text(QAccessible::Value), combo->currentText());
+        } else {
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        }
+        if (!label.isEmpty())
+            QCOMPARE(child<QLabel>(label)->buddy(), widget);
+        // A box announces what it holds.
+        if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+            box->setText(QStringLiteral("12345"));
+            QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("12345"));
+        }
+    }
+
+    // ---- Look and geometry ---------------------------------------------------------------
+
+    void windowFrame()
+    {
+        const Qt::WindowFlags flags = m_window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(m_window->windowType(), Qt::Tool);
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_window->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(m_window->testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(m_window->size(), QSize(twips(5670), twips(4470)));
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        const QRect screen = m_window->screen()->availableGeometry();
+        QVERIFY(qAbs(m_window->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(m_window->frameGeometry().center().y() - screen.center().y()) <= 1);
+        QVERIFY(QFile::exists(QStringLiteral(":/icons/app_icon.svg")));
+        QVERIFY(!m_window->windowIcon().isNull());
+    }
+
+    void tabStrip()
+    {
+        QTabWidget *tabs = strip();
+        QCOMPARE(tabs->geometry(), QRect(0, 0, twips(5655), twips(4455)));
+        const QStringList captions = {"民 事", "行 政", "申 请", "海 事", "执行标准", "版  权"};
+        QCOMPARE(tabs->count(), captions.size());
+        for (int i = 0; i < tabs->count(); ++i) {
+            QCOMPARE(tabs->tabText(i), captions[i]);
+            QCOMPARE(tabs->tabBar()->tabTextColor(i), QColor(0, 0, 192));
+            QCOMPARE(tabs->widget(i)->palette().color(QPalette::Window), QColor(192, 255, 255));
+        }
+        // One row of tabs, about 20 pixels high.
+        QVERIFY(tabs->tabBar()->width() <= tabs->width());
+        QVERIFY(qAbs(tabs->tabBar()->height() - 20) <= 1);
+        for (int i = 0; i < tabs->count(); ++i)
+            QCOMPARE(tabs->tabBar()->tabRect(i).top(), 0);
+        // The information tabs are empty pages for now.
+        QVERIFY(tabs->widget(4)->children().isEmpty());
+        QVERIFY(tabs->widget(5)->children().isEmpty());
+    }
+
+    // Places in the tab strip's own coordinates (tab row included), in twips.
+    void controlGeometry_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");  // width or height -1: sized to its text
+        const struct {
+            int tab;
+            const char *combo, *frame, *amountLabel, *amountBox, *feeLabel, *feeBox, *compute, *exit, *maker;
+        } tabs[] = {
+            {0, "Combo1", "Frame1", "Label12", "Text12", "Label11", "Text11", "Command6", "Command9", "Label3"},
+            {1, "Combo2", "Frame6", "Label1", "Text1", "Label2", "Text2", "Command1", "Command10_0", "Label4"},
+            {2, "Combo3", "Frame2", "Label8", "Text8", "Label7", "Text7", "Command4", "Command10_1", "Label5"},
+            {3, "Combo4", "Frame3", "Label9", "Text9", "Label13", "Text13", "Command7", "Command10_2", "Label6"},
+        };
+        for (const auto &t : tabs) {
+            // The panel lies at 120, 960; its controls are placed relative to it.
+            QTest::newRow(t.combo) << t.tab << t.combo << QRect(240, 480, 3495, 300);
+            QTest::newRow(t.frame) << t.tab << t.frame << QRect(120, 960, 5415, 3375);
+            QTest::newRow(t.amountLabel) << t.tab << t.amountLabel << QRect(120 + 480, 960 + 600, -1, -1);
+            QTest::newRow(t.amountBox) << t.tab << t.amountBox << QRect(120 + 2280, 960 + 600, 2415, 375);
+            QTest::newRow(t.feeLabel) << t.tab << t.feeLabel << QRect(120 + 480, 960 + 1200, -1, -1);
+            QTest::newRow(t.feeBox) << t.tab << t.feeBox << QRect(120 + 2280, 960 + 1200, 2415, 375);
+            QTest::newRow(t.compute) << t.tab << t.compute << QRect(120 + 360, 960 + 2520, 2055, 375);
+            QTest::newRow(t.exit) << t.tab << t.exit << QRect(120 + 3120, 960 + 2520, 2055, 375);
+            QTest::newRow(t.maker) << t.tab << t.maker << QRect(120 + 120, 960 + 3120, 5295, 255);
+        }
+    }
+    void controlGeometry()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        clickTab(tab);
+        auto *widget = child<QWidget>(control);
+        QVERIFY(widget);
+        QVERIFY(widget->isVisible());
+        QCOMPARE(widget->mapTo(strip(), QPoint(0, 0)), QPoint(twips(place.x()), twips(place.y())));
+        if (place.width() > 0)
+            QCOMPARE(widget->size(), QSize(twips(place.width()), twips(place.height())));
+        else
+            QCOMPARE(widget->size(), widget->sizeHint());
+        // Nothing is cut off by the page.
+        const QRect onStrip(widget->mapTo(strip(), QPoint(0, 0)), widget->size());
+        const QWidget *page = strip()->currentWidget();
+        QVERIFY(QRect(page->mapTo(strip(), QPoint(0, 0)), page->size()).contains(onStrip));
+    }
+
+    void calculatorTexts_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label12") << "Label12" << QStringLiteral("诉讼  标的：");
+        QTest::newRow("Label11") << "Label11" << QStringLiteral("案件受理费：");
+        QTest::newRow("Label1") << "Label1" << QStringLiteral("诉讼  标的：");
+        QTest::newRow("Label2") << "Label2" << QStringLiteral("案件受理费：");
+        QTest::newRow("Label8") << "Label8" << QStringLiteral("申请  标的：");
+        QTest::newRow("Label7") << "Label7" << QStringLiteral("申  请  费：");
+        QTest::newRow("Label9") << "Label9" << QStringLiteral("保全  标的：");
+        QTest::newRow("Label13") << "Label13" << QStringLiteral("保  全  费：");
+        for (const char *button : {"Command6", "Command1", "Command4", "Command7"})
+            QTest::newRow(button) << button << QStringLiteral("计算");
+        for (const char *button : {"Command9", "Command10_0", "Command10_1", "Command10_2"})
+            QTest::newRow(button) << button << QStringLiteral("退出");
+        for (const char *maker : {"Label3", "Label4", "Label5", "Label6"})
+            QTest::newRow(maker) << maker << QString::fromUtf8(maker::kRightsNoticeWithUrl);
+    }
+    void calculatorTexts()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QWidget *widget = child<QWidget>(control);
+        QVERIFY(widget);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            QCOMPARE(label->text(), text);
+        else
+            QCOMPARE(qobject_cast<QPushButton *>(widget)->text(), text);
+    }
+
+    void boxesAndLabelsLook_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("Text12") << "Text12" << "Label12" << false;
+        QTest::newRow("Text11") << "Text11" << "Label11" << true;
+        QTest::newRow("Text1") << "Text1" << "Label1" << false;
+        QTest::newRow("Text2") << "Text2" << "Label2" << false;
+        QTest::newRow("Text8") << "Text8" << "Label8" << false;
+        QTest::newRow("Text7") << "Text7" << "Label7" << false;
+        QTest::newRow("Text9") << "Text9" << "Label9" << false;
+        QTest::newRow("Text13") << "Text13" << "Label13" << false;
+    }
+    void boxesAndLabelsLook()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, label);
+        QFETCH(bool, locked);
+        auto *edit = child<QLineEdit>(box);
+        QCOMPARE(edit->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(edit->font().pointSizeF(), 14.25);
+        QCOMPARE(child<QLabel>(label)->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(child<QLabel>(label)->font().pointSizeF(), 14.25);
+        QCOMPARE(Qt::Alignment(edit->alignment() & Qt::AlignHorizontal_Mask), Qt::Alignment(Qt::AlignRight));
+        QCOMPARE(edit->isReadOnly(), locked);
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(edit->maxLength() >= 100000);
+    }
+
+    void panelsAreRose_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("Frame1") << 0 << "Frame1";
+        QTest::newRow("Frame6") << 1 << "Frame6";
+        QTest::newRow("Frame2") << 2 << "Frame2";
+        QTest::newRow("Frame3") << 3 << "Frame3";
+    }
+    void panelsAreRose()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, frame);
+        clickTab(tab);
+        auto *panel = child<QFrame>(frame);
+        const QImage picture = m_window->grab().toImage();
+        // Between the fee box and the buttons, and to the right of the list box.
+        QCOMPARE(picture.pixelColor(panel->mapTo(m_window, QPoint(twips(480), twips(2040)))), QColor(255, 192, 192));
+        QCOMPARE(picture.pixelColor(strip()->mapTo(m_window, QPoint(twips(4200), twips(600)))), QColor(192, 255, 255));
+    }
+
+    void caseTypeLists_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("initial");
+        QTest::newRow("Combo1") << "Combo1"
+                                << QStringList{"财产案件", "非财产案件", "离婚案件",
+                                               "姓名权/名称权/肖像权/名誉权/荣誉权以及其他人格权的案件",
+                                               "知识产权案件", "劳动争议案件", "管辖权异议不成立"}
+                                << QStringLiteral("财产案件");
+        QTest::newRow("Combo2") << "Combo2" << QStringList{"商标/专利/海事行政案件", "其他行政案件"}
+                                << QStringLiteral("其他行政案件");
+        QTest::newRow("Combo3") << "Combo3"
+                                << QStringList{"财产案件执行", "其他案件执行", "申请保全", "申请支付令", "申请公示催告",
+                                               "申请撤销仲裁裁决或者认定仲裁协议效力", "破产案件"}
+                                << QStringLiteral("财产案件执行");
+        QTest::newRow("Combo4") << "Combo4"
+                                << QStringList{"申请设立海事赔偿责任限制基金", "申请海事强制令", "申请船舶优先权催告",
+                                               "申请海事债权登记", "申请共同海损理算"}
+                                << QStringLiteral("申请设立海事赔偿责任限制基金");
+    }
+    void caseTypeLists()
+    {
+        QFETCH(QString, combo);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, initial);
+        auto *box = child<QComboBox>(combo);
+        QStringList actual;
+        for (int i = 0; i < box->count(); ++i)
+            actual << box->itemText(i);
+        QCOMPARE(actual, entries);
+        QCOMPARE(box->currentText(), initial);
+        QVERIFY(box->isEditable());
+        QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
+        QVERIFY(!box->completer());
+    }
+
+    void makerLinesRequestBrowser_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Label3") << 0 << "Label3";
+        QTest::newRow("Label4") << 1 << "Label4";
+        QTest::newRow("Label5") << 2 << "Label5";
+        QTest::newRow("Label6") << 3 << "Label6";
+    }
+    void makerLinesRequestBrowser()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, label);
+        clickTab(tab);
+        auto *line = child<info::LinkLabel>(label);
+        QVERIFY(line);
+        QVERIFY(!line->autoFillBackground());
+        QCOMPARE(line->cursor().shape(), Qt::PointingHandCursor);
+        QSignalSpy requested(m_window.data(), &Form7::browserRequested);
+        QTest::mouseClick(line, Qt::LeftButton);
+        QCOMPARE(requested.count(), 1);
+        QVERIFY(m_window->isVisible());
+    }
+
+    // Pictures of every calculator tab with a result showing, to be looked at.
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("caseType");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("civil") << 0 << QStringLiteral("离婚案件") << "300000" << "court_tab0_civil.png";
+        QTest::newRow("administrative") << 1 << QStringLiteral("其他行政案件") << "" << "court_tab1_administrative.png";
+        QTest::newRow("application") << 2 << QStringLiteral("申请撤销仲裁裁决或者认定仲裁协议效力") << "1234567.5"
+                                     << "court_tab2_application.png";
+        QTest::newRow("maritime") << 3 << QStringLiteral("申请设立海事赔偿责任限制基金") << ""
+                                  << "court_tab3_maritime.png";
+    }
+    void screenshots()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, caseType);
+        QFETCH(QString, amount);
+        QFETCH(QString, file);
+        compute(tabControls(tab), caseType, amount);
+        QVERIFY(!child<QLineEdit>(tabControls(tab).feeBox)->text().isEmpty());
+        const QString path = QDir(QStringLiteral(QUORVEL_SCREENSHOT_DIR)).filePath(file);
+        QVERIFY(m_window->grab().save(path));
+        qInfo("screenshot: %s", qPrintable(path));
+    }
+};
+
+QTEST_MAIN(CourtWindowTests)
+#include "court_window_tests.moc"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// The agency fee window: a borderless window holding the three-tab strip
+// SSTab1. Tab 0 ("财产案件") computes the upper and lower limits of a lawyer's
+// agency fee; tab 1 ("执行标准") and tab 2 ("版权") are information pages that
+// are filled from outside (find SSTab1 with findChild<QTabWidget *>("SSTab1")).
+//
+// All state is the text of the three boxes; changing tabs keeps them.
+//
+// Control array: the exit button is element 0 of Command10, named
+// "Command10_0" and carrying its element number in the dynamic property "index".
+//
+// Positions follow the tab strip's own coordinates, tab row included: the
+// calculator page holds a transparent canvas shifted by the page's offset in
+// SSTab1, so every control sits at its drawn place whatever the style.
+class Form3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form3(QWidget *parent = nullptr);
+
+signals:
+    // The maker line was clicked: the application shows its browser window.
+    void browserRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void computeAgencyFee();
+    void exitArrayClicked(int index);
+
+private:
+    void buildCalculatorTab();
+    void placeCanvas();
+
+    QTabWidget *SSTab1 = nullptr;
+    QWidget *m_canvas = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QLineEdit *Text3 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command10_0 = nullptr;
+};

@@ -1,0 +1,202 @@
+// The four calculator tabs of the court fee window: one layout, four sets of
+// names, labels and case types.
+#include "court/court_fee_window.h"
+
+#include "info/link_label.h"
+#include "info/twips.h"
+#include "resources/maker_texts.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+
+const QColor kPanelBackground(255, 192, 192);
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(info::twips(left), info::twips(top), info::twips(width), info::twips(height));
+}
+
+QFont fieldFont()
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(14.25);
+    return font;
+}
+
+QPushButton *makeButton(const QString &text, const char *name, const QString &accessibleName, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(accessibleName);
+    // Enter and Esc do nothing special on these tabs.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QLineEdit *makeBox(const char *name, const QString &accessibleName, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setFont(fieldFont());
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setAccessibleName(accessibleName);
+    // Keep a pasted text whole, however long; the amount rule reads any of it.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+
+QLabel *makeLabel(const QString &text, const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(fieldFont());
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &names, const TabTexts &texts)
+{
+    CalculatorTab tab;
+
+    tab.combo = new QComboBox(canvas);
+    tab.combo->setObjectName(QLatin1String(names.combo));
+    tab.combo->setEditable(true);
+    // Finishing an edit whose text equals an entry makes the combo report it as
+    // activated; that is typing, not a pick from the list, so it must not clear.
+    auto *edit = new QLineEdit;
+    connect(edit, &QLineEdit::editingFinished, this, [this] { m_typingEntry = true; });
+    tab.combo->setLineEdit(edit);
+    connect(edit, &QLineEdit::editingFinished, this, [this] { m_typingEntry = false; });
+    // Typed text stays exactly as typed: no completion to a list entry.
+    tab.combo->setCompleter(nullptr);
+    // A chosen entry longer than the field shows from its first character.
+    connect(tab.combo, &QComboBox::currentIndexChanged, edit, [edit] { edit->setCursorPosition(0); });
+    tab.combo->setInsertPolicy(QComboBox::NoInsert);
+    tab.combo->addItems(texts.caseTypes);
+    tab.combo->setCurrentIndex(texts.initialCaseType);
+    tab.combo->setGeometry(twipsRect(240, 480, 3495, 300));
+    // Qt on Linux names a combo box by its text, so the edit field carries the name too.
+    tab.combo->setAccessibleName(QStringLiteral("案件类型"));
+    edit->setAccessibleName(QStringLiteral("案件类型"));
+    connect(tab.combo, &QComboBox::activated, this, [this] {
+        if (!m_typingEntry)
+            clearBoxes();
+    });
+
+    tab.frame = new QFrame(canvas);
+    tab.frame->setObjectName(QLatin1String(names.frame));
+    tab.frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    tab.frame->setGeometry(twipsRect(120, 960, 5415, 3375));
+    tab.frame->setAutoFillBackground(true);
+    QPalette panel = tab.frame->palette();
+    panel.setColor(QPalette::Window, kPanelBackground);
+    tab.frame->setPalette(panel);
+
+    tab.amountLabel = makeLabel(texts.amountLabel, names.amountLabel, tab.frame);
+    tab.amountLabel->move(info::twips(480), info::twips(600));
+    tab.amountBox = makeBox(names.amountBox, texts.amountName, tab.frame);
+    tab.amountBox->setGeometry(twipsRect(2280, 600, 2415, 375));
+    tab.amountLabel->setBuddy(tab.amountBox);
+
+    tab.feeLabel = makeLabel(texts.feeLabel, names.feeLabel, tab.frame);
+    tab.feeLabel->move(info::twips(480), info::twips(1200));
+    tab.feeBox = makeBox(names.feeBox, texts.feeName, tab.frame);
+    tab.feeBox->setGeometry(twipsRect(2280, 1200, 2415, 375));
+    tab.feeLabel->setBuddy(tab.feeBox);
+
+    tab.compute = makeButton(QStringLiteral("计算"), names.compute, QStringLiteral("计算"), tab.frame);
+    tab.compute->setGeometry(twipsRect(360, 2520, 2055, 375));
+    tab.exit = makeButton(QStringLiteral("退出"), names.exit, QStringLiteral("退出"), tab.frame);
+    tab.exit->setGeometry(twipsRect(3120, 2520, 2055, 375));
+
+    auto *makerLine = new info::LinkLabel(QString::fromUtf8(maker::kRightsNoticeWithUrl), tab.frame);
+    makerLine->setObjectName(QLatin1String(names.makerLine));
+    makerLine->setGeometry(twipsRect(120, 3120, 5295, 255));
+    connect(makerLine, &info::LinkLabel::clicked, this, &Form7::browserRequested);
+
+    return tab;
+}
+
+void Form7::buildCivilTab()
+{
+    QWidget *canvas = addCalculatorPage(QStringLiteral("民 事"));
+    const CalculatorTab tab = buildCalculatorTab(
+        canvas, {"Combo1", "Frame1", "Label12", "Text12", "Label11", "Text11", "Command6", "Command9", "Label3"},
+        {QStringLiteral("诉讼  标的："), QStringLiteral("诉讼标的"), QStringLiteral("案件受理费："),
+         QStringLiteral("案件受理费"),
+         {QStringLiteral("财产案件"), QStringLiteral("非财产案件"), QStringLiteral("离婚案件"),
+          QStringLiteral("姓名权/名称权/肖像权/名誉权/荣誉权以及其他人格权的案件"), QStringLiteral("知识产权案件"),
+          QStringLiteral("劳动争议案件"), QStringLiteral("管辖权异议不成立")},
+         0});
+    Combo1 = tab.combo;
+    Text12 = tab.amountBox;
+    Text11 = tab.feeBox;
+    // The civil fee is computed only; the user cannot type into it.
+    Text11->setReadOnly(true);
+    Command6 = tab.compute;
+    Command9 = tab.exit;
+    connect(Command6, &QPushButton::clicked, this, &Form7::computeCivil);
+}
+
+void Form7::buildAdministrativeTab()
+{
+    QWidget *canvas = addCalculatorPage(QStringLiteral("行 政"));
+    const CalculatorTab tab = buildCalculatorTab(
+        canvas, {"Combo2", "Frame6", "Label1", "Text1", "Label2", "Text2", "Command1", "Command10_0", "Label4"},
+        {QStringLiteral("诉讼  标的："), QStringLiteral("诉讼标的"), QStringLiteral("案件受理费："),
+         QStringLiteral("案件受理费"), {QStringLiteral("商标/专利/海事行政案件"), QStringLiteral("其他行政案件")}, 1});
+    Combo2 = tab.combo;
+    Text1 = tab.amountBox;
+    Text2 = tab.feeBox;
+    Command1 = tab.compute;
+    Command10[0] = tab.exit;
+    Command10[0]->setProperty("index", 0);
+    connect(Command1, &QPushButton::clicked, this, &Form7::computeAdministrative);
+}
+
+void Form7::buildApplicationTab()
+{
+    QWidget *canvas = addCalculatorPage(QStringLiteral("申 请"));
+    const CalculatorTab tab = buildCalculatorTab(
+        canvas, {"Combo3", "Frame2", "Label8", "Text8", "Label7", "Text7", "Command4", "Command10_1", "Label5"},
+        {QStringLiteral("申请  标的："), QStringLiteral("申请标的"), QStringLiteral("申  请  费："), QStringLiteral("申请费"),
+         {QStringLiteral("财产案件执行"), QStringLiteral("其他案件执行"), QStringLiteral("申请保全"),
+          QStringLiteral("申请支付令"), QStringLiteral("申请公示催告"),
+          QStringLiteral("申请撤销仲裁裁决或者认定仲裁协议效力"), QStringLiteral("破产案件")},
+         0});
+    Combo3 = tab.combo;
+    Text8 = tab.amountBox;
+    Text7 = tab.feeBox;
+    Command4 = tab.compute;
+    Command10[1] = tab.exit;
+    Command10[1]->setProperty("index", 1);
+    connect(Command4, &QPushButton::clicked, this, &Form7::computeApplication);
+}
+
+void Form7::buildMaritimeTab()
+{
+    QWidget *canvas = addCalculatorPage(QStringLiteral("海 事"));
+    const CalculatorTab tab = buildCalculatorTab(
+        canvas, {"Combo4", "Frame3", "Label9", "Text9", "Label13", "Text13", "Command7", "Command10_2", "Label6"},
+        {QStringLiteral("保全  标的："), QStringLiteral("保全标的"), QStringLiteral("保  全  费："), QStringLiteral("保全费"),
+         {QStringLiteral("申请设立海事赔偿责任限制基金"), QStringLiteral("申请海事强制令"),
+          QStringLiteral("申请船舶优先权催告"), QStringLiteral("申请海事债权登记"), QStringLiteral("申请共同海损理算")},
+         0});
+    Combo4 = tab.combo;
+    Text9 = tab.amountBox;
+    Text13 = tab.feeBox;
+    Command7 = tab.compute;
+    Command10[2] = tab.exit;
+    Command10[2]->setProperty("index", 2);
+    connect(Command7, &QPushButton::clicked, this, &Form7::computeMaritime);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// The court fee window: a borderless window holding the six-tab strip SSTab1.
+// Tabs 0 to 3 compute the case acceptance fee and the application fees,
+// tab 4 ("执行标准") and tab 5 ("版  权") are information pages that are
+// filled from outside (find SSTab1 with findChild<QTabWidget *>("SSTab1")).
+//
+// All state is the text of the boxes and lists; nothing else is kept.
+//
+// Control array: the three exit buttons Command10 are separate QPushButtons
+// named "Command10_0", "Command10_1" and "Command10_2", each carrying its
+// element number in the dynamic property "index"; all three are wired to one
+// slot that receives that number.
+//
+// Positions follow the tab strip's own coordinates, tab row included: each
+// calculator page holds a transparent canvas that is shifted by the page's
+// offset in SSTab1, so every control sits at its drawn place whatever height
+// the style gives the tab row and the pane frame.
+class Form7 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form7(QWidget *parent = nullptr);
+
+signals:
+    // A maker line was clicked: the application shows its browser window.
+    void browserRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void computeCivil();
+    void computeAdministrative();
+    void computeApplication();
+    void computeMaritime();
+    void clearBoxes();
+    void exitArrayClicked(int index);
+
+private:
+    // One calculator tab's widgets, laid out alike on every calculator tab.
+    struct CalculatorTab {
+        QComboBox *combo = nullptr;
+        QFrame *frame = nullptr;
+        QLabel *amountLabel = nullptr;
+        QLineEdit *amountBox = nullptr;
+        QLabel *feeLabel = nullptr;
+        QLineEdit *feeBox = nullptr;
+        QPushButton *compute = nullptr;
+        QPushButton *exit = nullptr;
+    };
+    struct TabNames {
+        const char *combo;
+        const char *frame;
+        const char *amountLabel;
+        const char *amountBox;
+        const char *feeLabel;
+        const char *feeBox;
+        const char *compute;
+        const char *exit;
+        const char *makerLine;
+    };
+    struct TabTexts {
+        QString amountLabel;
+        QString amountName;
+        QString feeLabel;
+        QString feeName;
+        QStringList caseTypes;
+        int initialCaseType;
+    };
+
+    QWidget *addCalculatorPage(const QString &caption);
+    CalculatorTab buildCalculatorTab(QWidget *canvas, const TabNames &names, const TabTexts &texts);
+    void buildCivilTab();
+    void buildAdministrativeTab();
+    void buildApplicationTab();
+    void buildMaritimeTab();
+    void placeCanvases();
+    void setKeyboardOrder();
+
+    QTabWidget *SSTab1 = nullptr;
+    QList<QWidget *> m_canvases;
+    // Set while a combo box's edit field finishes editing (see buildCalculatorTab).
+    bool m_typingEntry = false;
+
+    // Civil tab.
+    QComboBox *Combo1 = nullptr;
+    QLineEdit *Text12 = nullptr;
+    QLineEdit *Text11 = nullptr;
+    QPushButton *Command6 = nullptr;
+    QPushButton *Command9 = nullptr;
+    // Administrative tab.
+    QComboBox *Combo2 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    // Application tab.
+    QComboBox *Combo3 = nullptr;
+    QLineEdit *Text8 = nullptr;
+    QLineEdit *Text7 = nullptr;
+    QPushButton *Command4 = nullptr;
+    // Maritime tab.
+    QComboBox *Combo4 = nullptr;
+    QLineEdit *Text9 = nullptr;
+    QLineEdit *Text13 = nullptr;
+    QPushButton *Command7 = nullptr;
+    // The exit buttons of tabs 1, 2 and 3.
+    QPushButton *Command10[3] = {};
+};
