@@ -1,0 +1,82 @@
+// Feeds arbitrary bytes to ReadAmount and checks what must hold for every
+// text: the amount is finite and normal (or zero), its echo is plain text
+// that reads back as the same amount to 15 digits, and every schedule gives
+// a whole, finite fee for it.
+#include "fees/fees.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+bool IsWhole(double value) { return std::isfinite(value) && std::trunc(value) == value; }
+
+// high = low + span, visible as such while low is small enough to keep units.
+bool Spans(const fees::FeeRange& range, double span)
+{
+    return IsWhole(range.low) && range.high >= range.low && (range.low > 0x1p52 || range.high - range.low == span);
+}
+
+// The echo of an amount: digits, at most one point, an optional leading
+// minus and an optional exponent; never a blank or a grouping comma.
+bool IsPlainNumberText(std::string_view text)
+{
+    if (text.empty() || text.size() > 24)
+        return false;
+    for (const char c : text) {
+        const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'E';
+        if (!allowed)
+            return false;
+    }
+    return text.front() != '+' && text.back() != '.';
+}
+
+// Echoing and re-reading can fall outside the double range only at its very
+// edges, where 15 digits round beyond the largest or below the smallest
+// normal double; such a text reads as 0 by rule.
+bool AtRangeEdge(double amount)
+{
+    const double magnitude = std::fabs(amount);
+    return magnitude >= 1.79769313486231e308 || magnitude < 2.2250738585073e-308;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const double amount = fees::ReadAmount(text);
+    Check(std::isfinite(amount));
+    Check(amount == 0 || std::fabs(amount) >= DBL_MIN);
+
+    const std::string echo = fees::NumberText(amount);
+    Check(IsPlainNumberText(echo));
+    const double reread = fees::ReadAmount(echo);
+    const bool same = reread == amount || fees::NumberText(reread) == echo;
+    Check(same || (reread == 0 && AtRangeEdge(amount)));
+
+    Check(fees::BlankedNumberText(amount).size() == echo.size() + (amount < 0 ? 0 : 1));
+
+    const double propertyFee = fees::PropertyCaseFee(amount);
+    Check(IsWhole(propertyFee) && propertyFee >= 50);
+    Check(IsWhole(fees::ExecutionFee(amount)) && fees::ExecutionFee(amount) >= 50);
+    const double preservation = fees::PreservationFee(amount);
+    Check(IsWhole(preservation) && preservation >= 30 && preservation <= 5000);
+    const fees::FeeRange divorce = fees::DivorceFeeRange(amount);
+    Check(Spans(divorce, 250));
+    const fees::FeeRange personality = fees::PersonalityFeeRange(amount);
+    Check(Spans(personality, 400));
+    const fees::AgencyLimits agency = fees::AgencyFeeBounds(amount);
+    Check(IsWhole(agency.upper) && IsWhole(agency.lower) && agency.upper >= agency.lower);
+    return 0;
+}
