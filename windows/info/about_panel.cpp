@@ -14,13 +14,23 @@ namespace info {
 
 namespace {
 
-// A transparent label sized to its text, in the panel's "宋体" 9 pt.
-QLabel *addLabel(const char *objectName, const QString &text, int left, int top, QWidget *panel)
+// Sizes a label to its text and puts it in place, clipped at the panel's
+// frame should a long maker value run past it.
+void place(QLabel *label, int left, int top, const QFrame *panel)
+{
+    label->adjustSize();
+    label->move(twips(left), twips(top));
+    const int room = panel->contentsRect().right() + 1 - label->x();
+    if (label->width() > room)
+        label->resize(room, label->height());
+}
+
+// A transparent label in the panel's "宋体" 9 pt.
+QLabel *addLabel(const char *objectName, const QString &text, int left, int top, QFrame *panel)
 {
     auto *label = new QLabel(text, panel);
     label->setObjectName(QLatin1String(objectName));
-    label->adjustSize();
-    label->move(twips(left), twips(top));
+    place(label, left, top, panel);
     return label;
 }
 
@@ -54,8 +64,7 @@ AboutPanel::AboutPanel(const AboutTexts &texts, QWidget *parent) : QFrame(parent
 
     auto *address = new LinkLabel(makerLine("网址：", maker::kUrl), this);
     address->setObjectName(QStringLiteral("Label22"));
-    address->adjustSize();
-    address->move(twips(2520), twips(2640));
+    place(address, 2520, 2640, this);
     connect(address, &LinkLabel::clicked, this, &AboutPanel::browserRequested);
 
     auto *exit = new ExitLabel(this);
@@ -71,8 +80,7 @@ AboutPanel::AboutPanel(const AboutTexts &texts, QWidget *parent) : QFrame(parent
     QPalette palette = closing->palette();
     palette.setColor(QPalette::WindowText, QColor(128, 64, 64));
     closing->setPalette(palette);
-    closing->adjustSize();
-    closing->move(twips(texts.closingPlace.x()), twips(texts.closingPlace.y()));
+    place(closing, texts.closingPlace.x(), texts.closingPlace.y(), this);
 }
 
 }  // namespace info
