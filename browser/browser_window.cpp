@@ -1,6 +1,7 @@
 #include "browser_window.h"
 
 #include "engine_setup.h"
+#include "web_page.h"
 #include "info/taskbar.h"
 #include "info/twips.h"
 #include "resources/maker_texts.h"
@@ -16,11 +17,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
-#include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -73,9 +71,13 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
     resize(twips(6540), twips(5130));
     setWindowState(Qt::WindowMaximized);
 
-    // Off the record: cookies, cache and storage live in memory only.
+    // Off the record: cookies, cache and storage live in memory only. The
+    // engine still makes empty folders under the profile's path, so that path
+    // is a scratch folder that goes with the window.
     browser::prepareEngine();
     m_profile = new QWebEngineProfile(this);
+    if (m_scratch.isValid())
+        m_profile->setPersistentStoragePath(m_scratch.path());
 
     buildToolbar();
     buildAddressBar();
@@ -100,8 +102,9 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
 
 frmBrowser::~frmBrowser()
 {
-    // The page must go before the profile it runs in.
+    // The page goes before its profile, and both before the scratch folder.
     delete brwWebBrowser;
+    delete m_profile;
 }
 
 void frmBrowser::buildToolbar()
@@ -149,23 +152,20 @@ void frmBrowser::buildWebView()
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
     brwWebBrowser->setGeometry(twips(50), twips(1215), twips(5393), twips(3734));
 
-    auto *page = new QWebEnginePage(m_profile, brwWebBrowser);
+    auto *page = new WebPage(m_profile, brwWebBrowser);
     brwWebBrowser->setPage(page);
-
+    // Nothing is saved: downloads are refused.
     connect(m_profile, &QWebEngineProfile::downloadRequested, this,
             [](QWebEngineDownloadRequest *download) { download->cancel(); });
-    connect(page, &QWebEnginePage::certificateError, this, [](const QWebEngineCertificateError &error) {
-        QWebEngineCertificateError refused = error;
-        refused.rejectCertificate();
-    });
-    // A page's new window opens in this same view.
-    connect(page, &QWebEnginePage::newWindowRequested, this,
-            [page](QWebEngineNewWindowRequest &request) { page->load(request.requestedUrl()); });
 
-    connect(page, &QWebEnginePage::loadStarted, this, [this] { m_busy = true; });
+    connect(page, &QWebEnginePage::loadStarted, this, [this] {
+        m_requested = false;
+        m_loading = true;
+    });
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        m_busy = false;
+        m_loading = false;
         downloadComplete();
+        // A completed navigation goes into the address list.
         if (ok)
             recordAddress();
     });
@@ -256,18 +256,18 @@ void frmBrowser::toolbarClicked(QAction *button)
     const QString key = button->objectName();
     ignoringErrors([&] {
         if (key == QLatin1String("Back")) {
-            brwWebBrowser->back();
+            goBack();
         } else if (key == QLatin1String("Forward")) {
-            brwWebBrowser->forward();
+            goForward();
         } else if (key == QLatin1String("Refresh")) {
-            brwWebBrowser->reload();
+            refresh();
         } else if (key == QLatin1String("Home")) {
             navigate(QString::fromUtf8(browser::kHomePage));
         } else if (key == QLatin1String("Search")) {
             navigate(QString::fromLatin1(browser::kSearchPage));
         } else if (key == QLatin1String("Stop")) {
             ignoringErrors([&] { timTimer->stop(); });
-            ignoringErrors([&] { brwWebBrowser->stop(); });
+            ignoringErrors([&] { stop(); });
             ignoringErrors([&] { showLocationName(); });
         }
     });
@@ -293,7 +293,43 @@ void frmBrowser::recordAddress()
 
 void frmBrowser::navigate(const QString &address)
 {
-    brwWebBrowser->load(QUrl::fromUserInput(address));
+    const QUrl url = QUrl::fromUserInput(address);
+    if (url.isEmpty() || !url.isValid())
+        return;  // nothing to go to: the view stays as it is
+    // The view reports the start of a load a little later; until then the
+    // request itself makes it busy.
+    m_requested = url.scheme() != QLatin1String("javascript");
+    brwWebBrowser->load(url);
+}
+
+void frmBrowser::goBack()
+{
+    if (!brwWebBrowser->history()->canGoBack())
+        return;
+    m_requested = true;
+    brwWebBrowser->back();
+}
+
+void frmBrowser::goForward()
+{
+    if (!brwWebBrowser->history()->canGoForward())
+        return;
+    m_requested = true;
+    brwWebBrowser->forward();
+}
+
+void frmBrowser::refresh()
+{
+    if (brwWebBrowser->url().isEmpty())
+        return;
+    m_requested = true;
+    brwWebBrowser->reload();
+}
+
+void frmBrowser::stop()
+{
+    m_requested = false;
+    brwWebBrowser->stop();
 }
 
 QString frmBrowser::locationName() const
@@ -308,5 +344,8 @@ QString frmBrowser::locationUrl() const
 
 void frmBrowser::showLocationName()
 {
+    // A view that has shown nothing yet has no name: the caption stays.
+    if (locationUrl().isEmpty())
+        return;
     setWindowTitle(locationName());
 }

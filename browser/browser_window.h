@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 class QAction;
@@ -50,16 +51,24 @@ private:
 
     // The web view's operations in the terms the window uses.
     void navigate(const QString &address);
-    bool isBusy() const { return m_busy; }
+    void goBack();
+    void goForward();
+    void refresh();
+    void stop();
+    bool isBusy() const { return m_requested || m_loading; }
     QString locationName() const;
     QString locationUrl() const;
     void showLocationName();
 
     QString m_startingAddress;
     bool m_navigationGuard = false;
-    bool m_busy = false;
+    // Busy from the moment a navigation is asked for until the view ends it.
+    bool m_requested = false;
+    bool m_loading = false;
     bool m_loaded = false;
 
+    // Where the engine may put its scratch folders; removed with the window.
+    QTemporaryDir m_scratch;
     QWebEngineProfile *m_profile = nullptr;
     QList<QIcon> imlIcons;
     QToolBar *tbToolBar = nullptr;

@@ -1,0 +1,387 @@
+// The browser window on the real engine, against pages served on 127.0.0.1.
+#include "browser/browser_window.h"
+#include "info/twips.h"
+#include "modal_guard.h"
+#include "resources/maker_texts.h"
+#include "test_server.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <algorithm>
+
+using info::twips;
+
+namespace {
+
+const QString kWorking = QStringLiteral("正在工作...");
+constexpr int kLoadTimeout = 30000;
+
+// Qt warnings fail the test that caused them.
+QStringList warnings;
+QtMessageHandler defaultHandler = nullptr;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // The test machine has no session runtime folder; that is not the window's doing.
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(QLatin1String("QStandardPaths:")))
+        warnings << message;
+    defaultHandler(type, context, message);
+}
+
+}  // namespace
+
+class BrowserWindowTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensBlankWithMakerAddress();
+    void toolbarButtons();
+    void enterLoadsPage();
+    void startingAddressLoadsOnOpen();
+    void stopShowsCurrentTitle();
+    void backWithoutHistoryChangesNothing_data();
+    void backWithoutHistoryChangesNothing();
+    void resizeKeepsMargins_data();
+    void resizeKeepsMargins();
+    void minimisingDoesNotFail();
+    void oddAddressesEndQuietly_data();
+    void oddAddressesEndQuietly();
+    void newWindowOpensInPlace();
+    void addressListFollowsNavigations();
+    void guardSuppressesSelection();
+    void keyboardAccess();
+
+private:
+    QComboBox *address() const { return m_window->findChild<QComboBox *>(QStringLiteral("cboAddress")); }
+    QTimer *timer() const { return m_window->findChild<QTimer *>(QStringLiteral("timTimer")); }
+    QWebEngineView *view() const { return m_window->findChild<QWebEngineView *>(QStringLiteral("brwWebBrowser")); }
+    QAction *button(const char *key) const { return m_window->findChild<QAction *>(QString::fromLatin1(key)); }
+    QStringList listEntries() const;
+    void openWindow(const QString &startingAddress = {});
+    void typeAndEnter(const QString &text);
+    bool waitUntilIdle();
+
+    TestServer m_server;
+    ModalGuard m_guard;
+    frmBrowser *m_window = nullptr;
+    QStringList m_captions;
+};
+
+void BrowserWindowTests::initTestCase()
+{
+    QVERIFY(m_server.start());
+    defaultHandler = qInstallMessageHandler(recordWarnings);
+}
+
+void BrowserWindowTests::init()
+{
+    warnings.clear();
+    m_captions.clear();
+}
+
+void BrowserWindowTests::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    QVERIFY2(m_guard.unexpected().isEmpty(), qPrintable(m_guard.report()));
+    m_guard.reset();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+QStringList BrowserWindowTests::listEntries() const
+{
+    QStringList entries;
+    for (int i = 0; i < address()->count(); ++i)
+        entries << address()->itemText(i);
+    return entries;
+}
+
+void BrowserWindowTests::openWindow(const QString &startingAddress)
+{
+    m_window = new frmBrowser;
+    m_window->setProperty("StartingAddress", startingAddress);
+    connect(m_window, &QWidget::windowTitleChanged, this, [this](const QString &caption) { m_captions << caption; });
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void BrowserWindowTests::typeAndEnter(const QString &text)
+{
+    address()->setEditText(text);
+    QTest::keyClick(address()->lineEdit(), Qt::Key_Return);
+}
+
+// The timer switches itself off once the view has stopped loading.
+bool BrowserWindowTests::waitUntilIdle()
+{
+    return QTest::qWaitFor([this] { return !timer()->isActive(); }, kLoadTimeout);
+}
+
+void BrowserWindowTests::opensBlankWithMakerAddress()
+{
+    openWindow();
+    QCOMPARE(m_window->windowTitle(), QString::fromUtf8(maker::kUrl));
+    QCOMPARE(address()->currentText(), QString::fromUtf8(maker::kUrl));
+    QVERIFY(address()->isEditable());
+    QCOMPARE(address()->count(), 0);
+    QVERIFY(view()->url().isEmpty());
+    QCOMPARE(m_window->property("StartingAddress").toString(), QString());
+    QCOMPARE(timer()->interval(), 5);
+    QVERIFY(!timer()->isActive());
+    QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+    QVERIFY(m_window->windowFlags() & Qt::Tool);
+    QVERIFY(m_window->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(view()->page()->profile()->isOffTheRecord());
+    QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("picAddress")));
+    QVERIFY(m_window->findChild<QToolBar *>(QStringLiteral("tbToolBar")));
+    auto *label = m_window->findChild<QLabel *>(QStringLiteral("lblAddress"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("地址(&A):"));
+    QCOMPARE(label->buddy(), address());
+}
+
+void BrowserWindowTests::toolbarButtons()
+{
+    openWindow();
+    auto *toolbar = m_window->findChild<QToolBar *>(QStringLiteral("tbToolBar"));
+    const QList<QPair<QString, QString>> expected = {
+        {QStringLiteral("Back"), QStringLiteral("返回")},    {QStringLiteral("Forward"), QStringLiteral("向前")},
+        {QStringLiteral("Stop"), QStringLiteral("停止")},    {QStringLiteral("Refresh"), QStringLiteral("刷新")},
+        {QStringLiteral("Home"), QStringLiteral("主页")},    {QStringLiteral("Search"), QStringLiteral("搜索")},
+    };
+    const QList<QAction *> actions = toolbar->actions();
+    QCOMPARE(actions.size(), expected.size());
+    for (int i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions[i]->objectName(), expected[i].first);
+        QCOMPARE(actions[i]->toolTip(), expected[i].second);
+        QVERIFY(!actions[i]->isSeparator());
+        QVERIFY(!actions[i]->icon().pixmap(24, 24).isNull());
+        auto *widget = qobject_cast<QToolButton *>(toolbar->widgetForAction(actions[i]));
+        QVERIFY(widget);
+        QCOMPARE(widget->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    }
+    QCOMPARE(toolbar->iconSize(), QSize(24, 24));
+}
+
+void BrowserWindowTests::enterLoadsPage()
+{
+    openWindow();
+    // Typed without a scheme, as a user would.
+    const QString typed = m_server.url(QStringLiteral("/enter")).mid(QStringLiteral("http://").size());
+    typeAndEnter(typed);
+    QVERIFY(timer()->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/enter")), kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+
+    const qsizetype working = m_captions.indexOf(kWorking);
+    QVERIFY2(working >= 0, qPrintable(m_captions.join(QLatin1String(" | "))));
+    QVERIFY(working < m_captions.lastIndexOf(TestServer::titleFor(QStringLiteral("/enter"))));
+    QCOMPARE(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/enter")));
+    QCOMPARE(m_server.hits(QStringLiteral("/enter")), 1);
+}
+
+void BrowserWindowTests::startingAddressLoadsOnOpen()
+{
+    const QString start = m_server.url(QStringLiteral("/start"));
+    openWindow(start);
+    QCOMPARE(address()->currentText(), start);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/start")), kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(listEntries(), QStringList{start});
+}
+
+void BrowserWindowTests::stopShowsCurrentTitle()
+{
+    openWindow();
+    typeAndEnter(m_server.url(QStringLiteral("/slow")));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), TestServer::slowTitle(), kLoadTimeout);
+    QTRY_COMPARE(m_window->windowTitle(), kWorking);
+
+    button("Stop")->trigger();
+    QCOMPARE(m_window->windowTitle(), TestServer::slowTitle());
+    QVERIFY(!timer()->isActive());
+    QTest::qWait(200);
+    QCOMPARE(m_window->windowTitle(), TestServer::slowTitle());
+}
+
+void BrowserWindowTests::backWithoutHistoryChangesNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("blank window") << QString();
+    QTest::newRow("after one page") << QStringLiteral("/first");
+}
+
+void BrowserWindowTests::backWithoutHistoryChangesNothing()
+{
+    QFETCH(QString, path);
+    openWindow();
+    if (!path.isEmpty()) {
+        typeAndEnter(m_server.url(path));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(path), kLoadTimeout);
+        QVERIFY(waitUntilIdle());
+    }
+    const QString caption = m_window->windowTitle();
+    const QUrl url = view()->url();
+    const QStringList entries = listEntries();
+
+    button("Back")->trigger();
+    QVERIFY(waitUntilIdle());
+    QTest::qWait(100);
+    QCOMPARE(m_window->windowTitle(), caption);
+    QCOMPARE(view()->url(), url);
+    QCOMPARE(listEntries(), entries);
+}
+
+void BrowserWindowTests::resizeKeepsMargins_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("roomy") << QSize(800, 600);
+    QTest::newRow("restored size") << QSize(twips(6540), twips(5130));
+    QTest::newRow("narrower than the margins") << QSize(4, 300);
+    QTest::newRow("shorter than the bars") << QSize(300, 40);
+    QTest::newRow("one pixel") << QSize(1, 1);
+}
+
+void BrowserWindowTests::resizeKeepsMargins()
+{
+    QFETCH(QSize, client);
+    openWindow();
+    m_window->showNormal();
+    m_window->resize(client);
+    QTRY_COMPARE(m_window->size(), client);
+
+    // The address box and web view are 100 twips narrower than the window,
+    // and the web view ends 100 twips above its bottom edge.
+    const int width = std::max(0, client.width() - twips(100));
+    const int height = std::max(0, client.height() - twips(540 + 675) - twips(100));
+    QCOMPARE(address()->width(), width);
+    QCOMPARE(view()->geometry(), QRect(twips(50), twips(1215), width, height));
+    QCOMPARE(address()->pos(), QPoint(twips(50), twips(60 + 255 + 15)));
+    QCOMPARE(m_window->findChild<QWidget *>(QStringLiteral("picAddress"))->geometry(),
+             QRect(0, twips(540), client.width(), twips(675)));
+}
+
+void BrowserWindowTests::minimisingDoesNotFail()
+{
+    openWindow();
+    typeAndEnter(m_server.url(QStringLiteral("/minimised")));
+    m_window->showMinimized();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/minimised")),
+                              kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+    m_window->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(view()->width() >= 0 && view()->height() >= 0);
+}
+
+void BrowserWindowTests::oddAddressesEndQuietly_data()
+{
+    QTest::addColumn<QString>("typed");
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    QTest::newRow("unreachable") << QStringLiteral("http://127.0.0.1:%1/").arg(closedPort);
+    QTest::newRow("script") << QStringLiteral("javascript:void(0)");
+    QTest::newRow("nothing") << QString();
+}
+
+void BrowserWindowTests::oddAddressesEndQuietly()
+{
+    QFETCH(QString, typed);
+    openWindow();
+    typeAndEnter(typed);
+    QVERIFY(waitUntilIdle());
+    QTest::qWait(200);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!timer()->isActive());
+    QVERIFY(m_window->windowTitle() != kWorking);
+    QCOMPARE(address()->count(), 0);
+}
+
+void BrowserWindowTests::newWindowOpensInPlace()
+{
+    openWindow();
+    typeAndEnter(m_server.url(QStringLiteral("/opener")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/opened")), kLoadTimeout);
+    QCOMPARE(view()->url().toString(), m_server.url(QStringLiteral("/opened")));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget *w) { return w->isVisible(); }), 1);
+}
+
+void BrowserWindowTests::addressListFollowsNavigations()
+{
+    const QString first = m_server.url(QStringLiteral("/one"));
+    const QString second = m_server.url(QStringLiteral("/two"));
+    openWindow();
+    typeAndEnter(first);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/one")), kLoadTimeout);
+    QCOMPARE(listEntries(), QStringList{first});
+    typeAndEnter(second);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/two")), kLoadTimeout);
+    QCOMPARE(listEntries(), (QStringList{second, first}));
+
+    // Picking an entry from the list goes there; it moves to the top, once.
+    address()->setCurrentIndex(1);
+    QVERIFY(timer()->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/one")), kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(listEntries(), (QStringList{first, second}));
+    QCOMPARE(address()->currentText(), first);
+}
+
+void BrowserWindowTests::guardSuppressesSelection()
+{
+    const QString page = m_server.url(QStringLiteral("/guarded"));
+    openWindow();
+    typeAndEnter(page);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/guarded")),
+                              kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+
+    // Rewriting the list selects its top entry; that must not navigate again.
+    QSignalSpy started(view()->page(), &QWebEnginePage::loadStarted);
+    m_window->recordAddress();
+    QVERIFY(!timer()->isActive());
+    QTest::qWait(200);
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(listEntries(), QStringList{page});
+    QCOMPARE(m_server.hits(QStringLiteral("/guarded")), 1);
+}
+
+void BrowserWindowTests::keyboardAccess()
+{
+    openWindow();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    view()->setFocus();
+
+    // Alt+A on the label moves the focus on to the address box.
+    QTest::keyClick(m_window, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(address()->hasFocus());
+    // From the address box, Tab goes on to the toolbar.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *toolbar = m_window->findChild<QToolBar *>(QStringLiteral("tbToolBar"));
+    QTRY_COMPARE(QApplication::focusWidget(), toolbar->widgetForAction(button("Back")));
+}
+
+QTEST_MAIN(BrowserWindowTests)
+#include "browser_window_tests.moc"

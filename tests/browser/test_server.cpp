@@ -1,0 +1,91 @@
+#include "test_server.h"
+
+#include <QTcpSocket>
+
+TestServer::TestServer(QObject *parent) : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &TestServer::accept);
+}
+
+TestServer::~TestServer()
+{
+    for (const QPointer<QTcpSocket> &socket : m_held) {
+        if (socket)
+            socket->abort();
+    }
+}
+
+bool TestServer::start()
+{
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+QString TestServer::url(const QString &path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+}
+
+QString TestServer::titleFor(const QString &path)
+{
+    return QStringLiteral("Page ") + path.mid(1);
+}
+
+QString TestServer::slowTitle()
+{
+    return QStringLiteral("Slow page");
+}
+
+void TestServer::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+    }
+}
+
+void TestServer::answer(QTcpSocket *socket)
+{
+    QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+    socket->setProperty("request", request);
+    if (!request.contains("\r\n\r\n"))
+        return;
+    socket->setProperty("request", QByteArray());
+
+    const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
+    const QString path = line.size() > 1 ? QString::fromLatin1(line.at(1)) : QString();
+    ++m_hits[path];
+
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n";
+    QByteArray body;
+    if (path == QLatin1String("/slow")) {
+        // No length and no end: the page stays loading until stopped.
+        body = "<!DOCTYPE html><html><head><title>" + slowTitle().toUtf8()
+               + "</title></head><body><p>Loading" + QByteArray(2048, ' ') + "</p>\n";
+        socket->write(head + "Connection: close\r\n\r\n" + body);
+        socket->flush();
+        m_held.append(socket);
+        return;
+    }
+    if (path == QLatin1String("/favicon.ico")) {
+        socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
+    if (path == QLatin1String("/download")) {
+        head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+               "Content-Disposition: attachment; filename=\"fees.bin\"\r\n";
+        body = QByteArray(4096, 'x');
+    } else {
+        QByteArray script;
+        if (path == QLatin1String("/opener")) {
+            script = "window.open('/opened', '_blank');";
+        } else if (path == QLatin1String("/stored")) {
+            head += "Cache-Control: max-age=3600\r\nSet-Cookie: visited=1; Max-Age=3600; Path=/\r\n";
+            script = "try { localStorage.setItem('seen', '1'); indexedDB.open('fees'); } catch (e) {}";
+        }
+        body = "<!DOCTYPE html><html><head><title>" + titleFor(path).toUtf8() + "</title></head><body><h1>"
+               + path.toUtf8() + "</h1><script>" + script + "</script></body></html>";
+    }
+    socket->write(head + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    socket->disconnectFromHost();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// A small HTTP server on 127.0.0.1 for the browser tests.
+//   /slow      sends its head and title, then keeps the connection open
+//   /download  an attachment, which the browser must refuse
+//   /opener    a page that opens /opened in a new window
+//   /stored    a page that sets a cookie, local storage and a cache entry,
+//              which a profile on disk would keep
+//   /<name>    a page titled titleFor("/<name>")
+class TestServer : public QObject {
+    Q_OBJECT
+public:
+    explicit TestServer(QObject *parent = nullptr);
+    ~TestServer() override;
+
+    bool start();
+    QString url(const QString &path) const;
+    quint16 port() const { return m_server.serverPort(); }
+    int hits(const QString &path) const { return m_hits.value(path); }
+
+    static QString titleFor(const QString &path);
+    static QString slowTitle();
+
+private:
+    void accept();
+    void answer(QTcpSocket *socket);
+
+    QTcpServer m_server;
+    QHash<QString, int> m_hits;
+    QList<QPointer<QTcpSocket>> m_held;
+};
