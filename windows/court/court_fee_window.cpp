@@ -47,6 +47,8 @@ Form7::Form7(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     QPalette stripPalette = SSTab1->palette();
     stripPalette.setColor(QPalette::Window, kStripBackground);
     SSTab1->setPalette(stripPalette);
+    // The tab row beside the last tab shows the strip's colour too.
+    SSTab1->setAutoFillBackground(true);
 
     QTabBar *tabBar = SSTab1->tabBar();
     tabBar->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(kTabRowHeight));
