@@ -366,6 +366,7 @@ private slots:
         QVERIFY(qAbs(m_window->frameGeometry().center().y() - screen.center().y()) <= 1);
         QVERIFY(QFile::exists(QStringLiteral(":/icons/app_icon.svg")));
         QVERIFY(!m_window->windowIcon().isNull());
+        QVERIFY(!m_window->windowIcon().pixmap(32, 32).isNull());
     }
 
     void tabStrip()
