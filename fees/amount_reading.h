@@ -17,15 +17,19 @@ namespace fees {
 //     those digits as a whole number.
 //  4. Otherwise the longest prefix of the form
 //        [+|-] digits [. digits] [(E|e) [+|-] digits]
-//     is read as a decimal number; the rest is ignored ('12元' is 12). An
-//     exponent letter not followed by a digit is not part of the number.
+//     is read as a decimal number; the rest is ignored ('12元' is 12). Either
+//     run of digits around the point may be empty, but not both ('.5' is
+//     0.5, '1.E2' is 100, '.' is 0). An exponent letter not followed by a
+//     digit is not part of the number ('1E+' is 1).
 //  5. No such prefix, or the empty text, reads as 0.
 //
 // Choices this rule leaves open:
 //  - A number beyond the double range ('1E400', or '&H' with more than 1024
-//    significant bits) is treated as unreadable and reads as 0. So does a
-//    decimal number too small to be represented except as zero or a
-//    subnormal ('1E-400'). Nothing is reported and nothing throws.
+//    significant bits or rounding up to 2^1024) is treated as unreadable and
+//    reads as 0. So does a non-zero decimal number too small to be
+//    represented except as zero or a subnormal ('1E-400', '5E-324'). Nothing
+//    is reported and nothing throws. Each byte is looked at no more than a
+//    few times, so even megabytes of digits read in linear time.
 //  - '&H' and '&O' numbers have no fixed width and no sign: every digit
 //    counts and the value is never negative ('&HFFFF' is 65535,
 //    '&HFFFFFFFF' is 4294967295). Values above 2^53 are rounded to the
