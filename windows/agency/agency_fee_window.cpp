@@ -7,7 +7,6 @@
 #include "resources/maker_texts.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -99,9 +98,7 @@ Form3::Form3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     base.setPointSizeF(9);
     setFont(base);
     setFixedSize(info::twips(5655), info::twips(3840));
-    // No taskbar button. The hint talks to the X server, so only ask on X11.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        info::keepOffTaskbar(this);
+    info::keepOffTaskbar(this);  // no taskbar button
 
     // The strip is one pixel taller than the window, as drawn.
     SSTab1 = new QTabWidget(this);

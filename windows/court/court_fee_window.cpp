@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,9 +36,7 @@ Form7::Form7(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     base.setPointSizeF(9);
     setFont(base);
     setFixedSize(info::twips(5670), info::twips(4470));
-    // No taskbar button. The hint talks to the X server, so only ask on X11.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        info::keepOffTaskbar(this);
+    info::keepOffTaskbar(this);  // no taskbar button
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
