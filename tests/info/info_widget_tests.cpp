@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
 
 #include <memory>
 #include <set>
@@ -129,12 +130,17 @@ void InfoWidgetTests::documentView()
     for (const QString &heading : headings)
         QVERIFY2(blocks.contains(heading), qPrintable(heading));
 
-    // Every character in 9 pt; the title in bold.
+    // Every character in "宋体" 9 pt; the title in bold, the body not.
+    const QFont base = view.document()->defaultFont();
+    auto fontAt = [&](const QTextFragment &fragment) { return fragment.charFormat().font().resolve(base); };
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            QCOMPARE(it.fragment().charFormat().fontPointSize(), 9.0);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QCOMPARE(fontAt(it.fragment()).family(), QStringLiteral("宋体"));
+            QCOMPARE(fontAt(it.fragment()).pointSizeF(), 9.0);
+        }
     }
-    QCOMPARE(first.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+    QVERIFY(fontAt(first.begin().fragment()).bold());
+    QVERIFY(!fontAt(view.document()->lastBlock().begin().fragment()).bold());
 }
 
 void InfoWidgetTests::documentViewCopiesSelection()
@@ -174,7 +180,12 @@ void InfoWidgetTests::documentPanel()
     QCOMPARE(view, panel.view());
     QCOMPARE(view->geometry(),
              twipsRect(viewTwips.x(), viewTwips.y(), viewTwips.width(), viewTwips.height()));
-    QVERIFY(!view->document()->isEmpty());
+    QVERIFY(!view->content()->isEmpty());
+    // The view takes the document over when it is first shown.
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(view->document(), view->content());
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
 }
 
 void InfoWidgetTests::sloganLabel_data()

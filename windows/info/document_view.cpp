@@ -6,7 +6,8 @@
 
 namespace info {
 
-DocumentView::DocumentView(const QString &resourcePath, QWidget *parent) : QTextEdit(parent)
+DocumentView::DocumentView(const QString &resourcePath, QWidget *parent)
+    : QTextEdit(parent), m_content(new QTextDocument(this))
 {
     setObjectName(QStringLiteral("RichTextBox2"));
     setAccessibleName(QStringLiteral("执行标准"));
@@ -17,15 +18,19 @@ DocumentView::DocumentView(const QString &resourcePath, QWidget *parent) : QText
     setLineWrapMode(QTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    // Fill a document that no view lays out yet, then hand it over: the text
-    // is laid out once instead of after every paragraph.
-    auto *document = new QTextDocument(this);
-    document->setUndoRedoEnabled(false);
-    document->setDefaultFont(font);
+    m_content->setUndoRedoEnabled(false);
+    m_content->setDefaultFont(font);
     if (!resourcePath.isEmpty())
-        loadRichText(*document, resourcePath);
-    setDocument(document);
-    moveCursor(QTextCursor::Start);
+        loadRichText(*m_content, resourcePath);
+}
+
+void DocumentView::showEvent(QShowEvent *event)
+{
+    if (document() != m_content) {
+        setDocument(m_content);
+        moveCursor(QTextCursor::Start);
+    }
+    QTextEdit::showEvent(event);
 }
 
 }  // namespace info

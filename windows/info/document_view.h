@@ -2,16 +2,30 @@
 
 #include <QTextEdit>
 
+class QTextDocument;
+
 namespace info {
 
 // `RichTextBox2`: a fee document, read-only, wrapped at the view's width and
 // shown from its first line, in "宋体" 9 pt. The user can scroll, select and
-// copy. Built from its RTF resource when created; an empty path gives an
-// empty view.
+// copy. The document is read from its RTF resource when the view is created
+// (an empty path gives an empty view); the view takes it over, and lays it
+// out, when it is first shown, so that a window opening on another tab does
+// not pay for laying out text nobody sees yet.
 class DocumentView : public QTextEdit {
     Q_OBJECT
 public:
     explicit DocumentView(const QString &resourcePath, QWidget *parent = nullptr);
+
+    // The document read from the resource; document() returns it too once
+    // the view has been shown.
+    QTextDocument *content() const { return m_content; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QTextDocument *m_content;
 };
 
 }  // namespace info

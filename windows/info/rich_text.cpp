@@ -6,32 +6,87 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <map>
 #include <string_view>
+#include <tuple>
 
 namespace info {
 
-void fillTextDocument(QTextDocument &target, const rtf::Document &source)
+namespace {
+
+using Format = std::tuple<bool, bool, int>;  // bold, italic, half-points
+
+Format formatOf(const rtf::Run &run) { return {run.bold, run.italic, run.halfPoints}; }
+
+// The format that most of the text is in.
+Format mainFormat(const rtf::Document &source)
 {
-    QTextCursor cursor(&target);
-    cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
-    bool firstBlock = target.isEmpty();
+    std::map<Format, std::size_t> sizes;
     for (const rtf::Paragraph &paragraph : source.paragraphs) {
-        if (!firstBlock)
-            cursor.insertBlock();
-        firstBlock = false;
-        for (const rtf::Run &run : paragraph.runs) {
-            QTextCharFormat format;
-            if (run.bold)
-                format.setFontWeight(QFont::Bold);
-            if (run.italic)
-                format.setFontItalic(true);
-            format.setFontPointSize(run.halfPoints / 2.0);
-            // U+2028 stays a line break inside the block, '\t' a tab.
-            cursor.insertText(QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size())), format);
+        for (const rtf::Run &run : paragraph.runs)
+            sizes[formatOf(run)] += run.text.size();
+    }
+    Format best{false, false, rtf::kDefaultHalfPoints};
+    std::size_t bestSize = 0;
+    for (const auto &[format, size] : sizes) {
+        if (size > bestSize) {
+            best = format;
+            bestSize = size;
         }
     }
-    cursor.endEditBlock();
+    return best;
+}
+
+QTextCharFormat charFormat(const Format &format)
+{
+    QTextCharFormat out;
+    out.setFontWeight(std::get<0>(format) ? QFont::Bold : QFont::Normal);
+    out.setFontItalic(std::get<1>(format));
+    out.setFontPointSize(std::get<2>(format) / 2.0);
+    return out;
+}
+
+}  // namespace
+
+void fillTextDocument(QTextDocument &target, const rtf::Document &source)
+{
+    // Nearly all of a fee document is in one format. Make that the
+    // document's default, lay the whole text down in one plain insertion,
+    // and format only the runs that differ: far cheaper than a formatted
+    // insertion per run.
+    const Format main = mainFormat(source);
+    QFont font = target.defaultFont();
+    font.setBold(std::get<0>(main));
+    font.setItalic(std::get<1>(main));
+    font.setPointSizeF(std::get<2>(main) / 2.0);
+    target.setDefaultFont(font);
+
+    struct Span {
+        int start;
+        int end;
+        Format format;
+    };
+    std::vector<Span> spans;
+    QString text;
+    for (std::size_t p = 0; p < source.paragraphs.size(); ++p) {
+        if (p > 0)
+            text += QChar(u'\n');  // one position, as the block separator it becomes
+        for (const rtf::Run &run : source.paragraphs[p].runs) {
+            const int start = int(text.size());
+            // U+2028 stays a line break inside the block, '\t' a tab.
+            text += QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()));
+            if (formatOf(run) != main)
+                spans.push_back({start, int(text.size()), formatOf(run)});
+        }
+    }
+    target.setPlainText(text);
+
+    QTextCursor cursor(&target);
+    for (const Span &span : spans) {
+        cursor.setPosition(span.start);
+        cursor.setPosition(span.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(charFormat(span.format));
+    }
 }
 
 void loadRichText(QTextDocument &target, const QString &path)

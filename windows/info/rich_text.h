@@ -9,8 +9,9 @@ struct Document;
 
 namespace info {
 
-// Appends the paragraphs and runs of `source` to `target` as text blocks, with
-// bold, italic and point size per run; the family is the document's default font.
+// Replaces the content of `target` with the paragraphs of `source` as text
+// blocks, with bold, italic and point size per run. The family is the
+// document's default font; its style and size become those of most runs.
 void fillTextDocument(QTextDocument &target, const rtf::Document &source);
 
 // Reads an RTF file (usually a resource) into `target`; leaves it empty if

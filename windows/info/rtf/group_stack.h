@@ -1,11 +1,11 @@
 #pragma once
 
+#include "info/rtf/rtf_document.h"
+
 #include <cstddef>
 #include <vector>
 
 namespace rtf {
-
-constexpr int kDefaultHalfPoints = 24;  // 12 pt, what \plain gives
 
 struct CharacterFormat {
     bool bold = false;

@@ -5,6 +5,8 @@
 
 namespace rtf {
 
+constexpr int kDefaultHalfPoints = 24;  // 12 pt, what \plain gives
+
 // What the reader keeps of a rich-text document: paragraphs of uniformly
 // formatted runs. Text is UTF-8; a tab is '\t' and a line break inside a
 // paragraph (\line) is U+2028, the line separator.
@@ -12,12 +14,7 @@ struct Run {
     std::string text;
     bool bold = false;
     bool italic = false;
-    int halfPoints = 24;  // font size in half-points, as \fs gives it
-
-    bool sameFormat(const Run &other) const
-    {
-        return bold == other.bold && italic == other.italic && halfPoints == other.halfPoints;
-    }
+    int halfPoints = kDefaultHalfPoints;  // font size in half-points, as \fs gives it
 };
 
 struct Paragraph {

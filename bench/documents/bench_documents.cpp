@@ -1,0 +1,155 @@
+// How long the fee documents take: reading the national document's RTF,
+// building the text document from it, creating the view, and opening the
+// court fee window with the document view against the same window with an
+// empty view. The last two give the cost the document adds to opening.
+#include "court/court_fee_window.h"
+#include "info/about_panel.h"
+#include "info/about_texts.h"
+#include "info/document_panel.h"
+#include "info/document_view.h"
+#include "info/documents.h"
+#include "info/rich_text.h"
+#include "info/rtf/rtf_reader.h"
+#include "info/slogan_label.h"
+#include "info/twips.h"
+#include "resources/font_substitutions.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string resourceBytes(const char *path)
+{
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void ReadNationalDocument(benchmark::State &state)
+{
+    const std::string rtf = resourceBytes(info::kLitigationFeeMeasures);
+    for (auto _ : state) {
+        rtf::Document document = rtf::Read(rtf);
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(rtf.size()));
+}
+BENCHMARK(ReadNationalDocument)->Unit(benchmark::kMicrosecond);
+
+void ReadLawyerStandard(benchmark::State &state)
+{
+    const std::string rtf = resourceBytes(info::kLawyerFeeStandard);
+    for (auto _ : state) {
+        rtf::Document document = rtf::Read(rtf);
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(rtf.size()));
+}
+BENCHMARK(ReadLawyerStandard)->Unit(benchmark::kMicrosecond);
+
+void BuildTextDocument(benchmark::State &state)
+{
+    const rtf::Document parsed = rtf::Read(resourceBytes(info::kLitigationFeeMeasures));
+    for (auto _ : state) {
+        QTextDocument document;
+        document.setUndoRedoEnabled(false);
+        info::fillTextDocument(document, parsed);
+        benchmark::DoNotOptimize(document.blockCount());
+    }
+}
+BENCHMARK(BuildTextDocument)->Unit(benchmark::kMicrosecond);
+
+void CreateDocumentView(benchmark::State &state)
+{
+    const QString path = state.range(0) ? QString::fromLatin1(info::kLitigationFeeMeasures) : QString();
+    for (auto _ : state) {
+        info::DocumentView view(path);
+        benchmark::DoNotOptimize(view.document());
+    }
+}
+BENCHMARK(CreateDocumentView)->ArgName("document")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The court fee window as the launcher opens it: created, its information
+// tabs filled, shown on the about tab and exposed. Closing is not timed.
+void OpenCourtWindow(benchmark::State &state)
+{
+    const QString path = state.range(0) ? QString::fromLatin1(info::kLitigationFeeMeasures) : QString();
+    for (auto _ : state) {
+        auto window = std::make_unique<Form7>();
+        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        QWidget *documentPage = tabs->widget(4);
+        QWidget *aboutPage = tabs->widget(5);
+        info::makeSloganLabel(QStringLiteral("Label24"), documentPage)->move(info::twips(360), info::twips(480));
+        auto *frame4 = new info::DocumentPanel(path, QRect(60, 120, 5310, 3165), documentPage);
+        frame4->move(info::twips(120), info::twips(960));
+        info::makeSloganLabel(QStringLiteral("Label10"), aboutPage)->move(info::twips(360), info::twips(480));
+        auto *frame5 = new info::AboutPanel(info::courtAboutTexts(), aboutPage);
+        frame5->move(info::twips(120), info::twips(960));
+        tabs->setCurrentIndex(5);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            state.SkipWithError("window not exposed");
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenCourtWindow)->ArgName("document")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The first look at the document tab: the view lays its text out.
+void ShowDocumentTab(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<Form7>();
+        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        auto *frame4 = new info::DocumentPanel(QString::fromLatin1(info::kLitigationFeeMeasures),
+                                               QRect(60, 120, 5310, 3165), tabs->widget(4));
+        frame4->move(info::twips(120), info::twips(960));
+        tabs->setCurrentIndex(5);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            state.SkipWithError("window not exposed");
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        tabs->setCurrentIndex(4);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(frame4->view()->grab());
+
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShowDocumentTab)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    resources::installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
