@@ -1,0 +1,26 @@
+// The floor: a bare Qt program with one QWebEngineView loading the page.
+// Prints the milliseconds from creating the view to its first loadFinished,
+// and from process launch to then.
+#include "page_server.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWebEngineView>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    PageServer server;
+
+    QElapsedTimer clock;
+    clock.start();
+    QWebEngineView view;
+    QObject::connect(&view, &QWebEngineView::loadFinished, &application, [&] {
+        report(double(clock.nsecsElapsed()) / 1e6);
+        application.quit();
+    });
+    view.resize(800, 600);
+    view.show();
+    view.load(QUrl(server.url()));
+    return application.exec();
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# First-page benchmark, run by hand after a build:
+#   bash bench/browser/run.sh [BUILD_DIR] [ROUNDS]
+# Runs the bare QWebEngineView program and the browser window (loaded on
+# demand, as the program does) in turn on an Xvfb display. Each loads the same
+# page from 127.0.0.1; prints the medians from creation to the first
+# loadFinished and from launch to it, and their ratios (target <= 1.10).
+set -euo pipefail
+build=${1:-build}
+rounds=${2:-15}
+bin=$build/bin
+# Chromium will not start its sandbox as root; a normal user keeps it.
+if [[ $(id -u) == 0 ]]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+
+run() {
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    rounds=$1; shift
+    for program in "$@"; do "$program" >/dev/null 2>&1 || true; done   # warm the caches
+    for ((i = 0; i < rounds; i++)); do
+      for program in "$@"; do
+        echo "$program $(BENCH_LAUNCH_NS=$(date +%s%N) "$program" 2>/dev/null)"
+      done
+    done' _ "$rounds" "$bin/bench_browser_open" "$bin/bench_bare_web_view"
+}
+
+run | python3 -c '
+import sys, statistics
+created = {}; launched = {}
+for line in sys.stdin:
+    parts = line.split()
+    if len(parts) != 3:
+        continue
+    key = "browser" if parts[0].endswith("bench_browser_open") else "bare"
+    created.setdefault(key, []).append(float(parts[1]))
+    launched.setdefault(key, []).append(float(parts[2]))
+for key in ("browser", "bare"):
+    c, l = statistics.median(created[key]), statistics.median(launched[key])
+    print(f"{key:8s} creation->loaded median {c:7.1f} ms   launch->loaded median {l:7.1f} ms  ({len(created[key])} runs)")
+for name, series in (("from creation", created), ("from launch", launched)):
+    pairs = statistics.median(b / f for b, f in zip(series["browser"], series["bare"]))
+    medians = statistics.median(series["browser"]) / statistics.median(series["bare"])
+    print(f"{name}: median of pair ratios {pairs:.3f}, ratio of medians {medians:.3f} (target <= 1.10)")
+'
