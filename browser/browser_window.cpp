@@ -334,6 +334,9 @@ void frmBrowser::stop()
 
 QString frmBrowser::locationName() const
 {
+    // A view that has shown nothing yet goes by the window's first caption.
+    if (locationUrl().isEmpty())
+        return QString::fromUtf8(maker::kUrl);
     return brwWebBrowser->page()->title();
 }
 
@@ -344,8 +347,5 @@ QString frmBrowser::locationUrl() const
 
 void frmBrowser::showLocationName()
 {
-    // A view that has shown nothing yet has no name: the caption stays.
-    if (locationUrl().isEmpty())
-        return;
     setWindowTitle(locationName());
 }

@@ -302,6 +302,7 @@ void BrowserWindowTests::oddAddressesEndQuietly_data()
     QTest::newRow("unreachable") << QStringLiteral("http://127.0.0.1:%1/").arg(closedPort);
     QTest::newRow("script") << QStringLiteral("javascript:void(0)");
     QTest::newRow("nothing") << QString();
+    QTest::newRow("unknown scheme") << QStringLiteral("quorvel-unknown:thing");
 }
 
 void BrowserWindowTests::oddAddressesEndQuietly()
