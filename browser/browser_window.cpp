@@ -167,7 +167,7 @@ void frmBrowser::buildWebView()
         downloadComplete();
         // A completed navigation goes into the address list.
         if (ok)
-            recordAddress();
+            ignoringErrors([&] { recordAddress(); });
     });
 }
 
@@ -184,7 +184,7 @@ void frmBrowser::load()
 {
     ignoringErrors([&] { tbToolBar->update(); });
     ignoringErrors([&] { layoutControls(); });
-    ignoringErrors([&] { cboAddress->move(twips(50), twips(60 + 255 + 15)); });
+    ignoringErrors([&] { cboAddress->move(twips(50), lblAddress->y() + lblAddress->height() + twips(15)); });
     if (m_startingAddress.isEmpty())
         return;
     ignoringErrors([&] { cboAddress->setEditText(m_startingAddress); });
@@ -297,7 +297,8 @@ void frmBrowser::navigate(const QString &address)
     if (url.isEmpty() || !url.isValid())
         return;  // nothing to go to: the view stays as it is
     // The view reports the start of a load a little later; until then the
-    // request itself makes it busy.
+    // request itself makes it busy. A script address runs in the page and
+    // starts no load.
     m_requested = url.scheme() != QLatin1String("javascript");
     brwWebBrowser->load(url);
 }
