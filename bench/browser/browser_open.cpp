@@ -24,6 +24,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     QWidget *window = create();
+    if (!window) {
+        std::fprintf(stderr, "the browser cannot start here (root with the sandbox on?)\n");
+        return 1;
+    }
     QObject::connect(window, &QWidget::windowTitleChanged, &application, [&](const QString &caption) {
         if (caption != PageServer::title())
             return;

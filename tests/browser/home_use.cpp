@@ -1,6 +1,8 @@
 // Uses the browser the way the program does: loads the library on demand,
 // opens a page that sets a cookie and local storage, asks for a download,
 // then closes. The files test runs this with HOME in an empty folder.
+// With the argument "open" it only tries to open the browser and reports
+// (exit code 10) when the library declined to make one.
 // With the argument "plain" it shows an ordinary window and makes an OpenGL
 // context instead, to tell what Qt itself writes from what the web view writes.
 #include "test_server.h"
@@ -21,6 +23,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     const bool plain = argc > 1 && qstrcmp(argv[1], "plain") == 0;
+    const bool openOnly = argc > 1 && qstrcmp(argv[1], "open") == 0;
 
     QWidget *window = nullptr;
     if (plain) {
@@ -34,10 +37,16 @@ int main(int argc, char *argv[])
             return 2;
         }
         window = create();
+        if (!window)
+            return openOnly ? 10 : 7;
     }
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return 3;
+    if (openOnly) {
+        window->close();
+        return 0;
+    }
     if (plain) {
         // What any Qt program that draws with OpenGL leaves behind (the
         // graphics driver's shader cache, for one) is not the browser's doing.

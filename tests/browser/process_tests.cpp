@@ -1,5 +1,8 @@
-// The browser keeps nothing on disk: with HOME and the XDG folders in an
-// empty folder, using it leaves nothing there beyond what any Qt window does.
+// The browser as the program uses it, in a process of its own.
+// It keeps nothing on disk: with HOME and the XDG folders in an empty folder,
+// using it leaves nothing there beyond what any Qt window does. And as root
+// with the sandbox on, where the engine cannot start, it stays closed instead
+// of taking the program down.
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
@@ -7,18 +10,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class StoredFilesTests : public QObject {
+#include <unistd.h>
+
+class ProcessTests : public QObject {
     Q_OBJECT
 
 private slots:
     void browserWritesNothingUnderHome();
+    void rootWithSandboxLeavesProgramRunning();
 
 private:
     // Runs the helper in an empty home; lists what it left there.
     static bool run(const QString &mode, QSet<QString> *files, QString *output);
 };
 
-bool StoredFilesTests::run(const QString &mode, QSet<QString> *files, QString *output)
+bool ProcessTests::run(const QString &mode, QSet<QString> *files, QString *output)
 {
     QTemporaryDir home;
     if (!home.isValid())
@@ -48,7 +54,7 @@ bool StoredFilesTests::run(const QString &mode, QSet<QString> *files, QString *o
     return true;
 }
 
-void StoredFilesTests::browserWritesNothingUnderHome()
+void ProcessTests::browserWritesNothingUnderHome()
 {
     QSet<QString> qtOwn, browser;
     QString plainOutput, browserOutput;
@@ -58,5 +64,21 @@ void StoredFilesTests::browserWritesNothingUnderHome()
     QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1String(", ")) + QLatin1Char('\n') + browserOutput));
 }
 
-QTEST_GUILESS_MAIN(StoredFilesTests)
-#include "stored_files_tests.moc"
+void ProcessTests::rootWithSandboxLeavesProgramRunning()
+{
+    if (geteuid() != 0)
+        QSKIP("only root cannot start the engine with its sandbox on");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral(QUORVEL_HOME_USE), {QStringLiteral("open")});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 10, qPrintable(QString::fromLocal8Bit(child.readAll())));
+}
+
+QTEST_GUILESS_MAIN(ProcessTests)
+#include "process_tests.moc"
