@@ -23,6 +23,8 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTest>
 
 namespace {
@@ -378,8 +380,72 @@ private slots:
         for (int i = 0; i < tabs->count(); ++i)
             QCOMPARE(tabs->tabText(i), captions[i]);
         QVERIFY(qAbs(tabs->tabBar()->height() - 20) <= 1);
-        QVERIFY(tabs->widget(1)->children().isEmpty());
-        QVERIFY(tabs->widget(2)->children().isEmpty());
+    }
+
+    // ---- The information tabs ------------------------------------------------------------
+
+    void informationTabGeometry_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");  // width -1: sized to its text
+        QTest::newRow("document panel") << 1 << "Frame4" << QRect(120, 360, 5415, 3375);
+        QTest::newRow("document view") << 1 << "RichTextBox2" << QRect(120, 360 + 120, 5340, 3210);
+        QTest::newRow("about panel") << 2 << "Frame5" << QRect(120, 360, 5415, 3375);
+        QTest::newRow("second disclaimer line") << 2 << "Label19" << QRect(120 + 2520, 360 + 2295, -1, -1);
+        QTest::newRow("closing line") << 2 << "Label20" << QRect(120 + 480, 360 + 3000, -1, -1);
+        QTest::newRow("exit label") << 2 << "Label23" << QRect(120 + 4440, 360 + 240, 705, 180);
+    }
+    void informationTabGeometry()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        auto *widget = strip()->widget(tab)->findChild<QWidget *>(control);
+        QVERIFY2(widget, qPrintable(control));
+        QCOMPARE(widget->mapTo(strip(), QPoint(0, 0)), QPoint(twips(place.x()), twips(place.y())));
+        if (place.width() >= 0)
+            QCOMPARE(widget->size(), QSize(twips(place.width()), twips(place.height())));
+    }
+
+    void opensOnTheAboutPanel()
+    {
+        QCOMPARE(strip()->currentIndex(), 2);
+        QVERIFY(child<QFrame>(QStringLiteral("Frame5"))->isVisible());
+        QCOMPARE(child<QLabel>(QStringLiteral("Label18"))->text(), QStringLiteral("说明：本产品仅供参考，具体以各"));
+        QCOMPARE(child<QLabel>(QStringLiteral("Label19"))->text(), QStringLiteral("律师事务所协商确定为准。"));
+        QCOMPARE(child<QLabel>(QStringLiteral("Label20"))->text(), QStringLiteral("以专业为你服务，以智慧给你帮助！！！"));
+    }
+
+    // The standard from its title line, every section heading in order.
+    void documentTabShowsTheStandard()
+    {
+        clickTab(1);
+        auto *view = child<QTextEdit>(QStringLiteral("RichTextBox2"));
+        QVERIFY(view && view->isVisible() && view->isReadOnly());
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        const QString text = view->toPlainText();
+        QCOMPARE(text.section(u'\n', 0, 0).trimmed(), QStringLiteral("律师服务收费临时标准"));
+        int from = 0;
+        for (const char *section : {"一、办理民事、行政案件", "二、办理刑事案件", "三、办理刑事案件以外的各类诉讼案件的申诉",
+                                    "四、", "五、", "六、", "七、", "八、", "九、其它"}) {
+            const int at = text.indexOf(QString::fromUtf8(section), from);
+            QVERIFY2(at > from, section);
+            from = at;
+        }
+    }
+
+    void aboutPanelLinks()
+    {
+        QWidget other;
+        other.show();
+        QSignalSpy browser(m_window.data(), &Form3::browserRequested);
+        QTest::mouseClick(child<QLabel>(QStringLiteral("Label22")), Qt::LeftButton);
+        QCOMPARE(browser.count(), 1);
+        QTest::mouseClick(child<QLabel>(QStringLiteral("Label23")), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_window.isNull());
+        QVERIFY(other.isVisible());
     }
 
     // Places in the tab strip's own coordinates (tab row included), in twips.
@@ -492,6 +558,12 @@ private slots:
         const QString path = QDir(QStringLiteral(QUORVEL_SCREENSHOT_DIR)).filePath(QStringLiteral("agency_tab0.png"));
         QVERIFY(m_window->grab().save(path));
         qInfo("screenshot: %s", qPrintable(path));
+        for (int tab : {1, 2}) {
+            clickTab(tab);
+            const QString info = QDir(QStringLiteral(QUORVEL_SCREENSHOT_DIR)).filePath(QStringLiteral("agency_tab%1.png").arg(tab));
+            QVERIFY(m_window->grab().save(info));
+            qInfo("screenshot: %s", qPrintable(info));
+        }
     }
 };
 

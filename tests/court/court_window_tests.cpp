@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -773,9 +775,91 @@ private slots:
         QVERIFY(qAbs(tabs->tabBar()->height() - 20) <= 1);
         for (int i = 0; i < tabs->count(); ++i)
             QCOMPARE(tabs->tabBar()->tabRect(i).top(), 0);
-        // The information tabs are empty pages for now.
-        QVERIFY(tabs->widget(4)->children().isEmpty());
-        QVERIFY(tabs->widget(5)->children().isEmpty());
+    }
+
+    // ---- The information tabs ------------------------------------------------------------
+
+    // Where the document and about tabs put their parts, in the strip's coordinates.
+    void informationTabGeometry_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");  // width -1: sized to its text
+        QTest::newRow("slogan, document tab") << 4 << "Label24" << QRect(360, 480, -1, -1);
+        QTest::newRow("document panel") << 4 << "Frame4" << QRect(120, 960, 5415, 3375);
+        QTest::newRow("document view") << 4 << "RichTextBox2" << QRect(120 + 60, 960 + 120, 5310, 3165);
+        QTest::newRow("slogan, about tab") << 5 << "Label10" << QRect(360, 480, -1, -1);
+        QTest::newRow("about panel") << 5 << "Frame5" << QRect(120, 960, 5415, 3375);
+        QTest::newRow("picture") << 5 << "Image1" << QRect(120 + 120, 960 + 240, 2115, 2595);
+        QTest::newRow("exit label") << 5 << "Label23" << QRect(120 + 4440, 960 + 240, 705, 180);
+        QTest::newRow("web address") << 5 << "Label22" << QRect(120 + 2520, 960 + 2640, -1, -1);
+    }
+    void informationTabGeometry()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        auto *widget = strip()->widget(tab)->findChild<QWidget *>(control);
+        QVERIFY2(widget, qPrintable(control));
+        QCOMPARE(widget->mapTo(strip(), QPoint(0, 0)), QPoint(twips(place.x()), twips(place.y())));
+        if (place.width() >= 0)
+            QCOMPARE(widget->size(), QSize(twips(place.width()), twips(place.height())));
+    }
+
+    void opensOnTheAboutPanel()
+    {
+        QCOMPARE(strip()->currentIndex(), 5);
+        auto *panel = child<QFrame>(QStringLiteral("Frame5"));
+        QVERIFY(panel && panel->isVisible());
+        auto *slogan = child<QLabel>(QStringLiteral("Label10"));
+        QVERIFY(slogan && slogan->isVisible());
+        QCOMPARE(slogan->text(), QStringLiteral("以智慧给您帮助，以专业为您服务。"));
+        QCOMPARE(child<QLabel>(QStringLiteral("Label24"))->text(), slogan->text());
+        QCOMPARE(child<QLabel>(QStringLiteral("Label18"))->text(), QStringLiteral("说明：本产品仅供参考，具体以立"));
+        QCOMPARE(child<QLabel>(QStringLiteral("Label19"))->text(), QStringLiteral("案庭审查为准。"));
+        QCOMPARE(child<QLabel>(QStringLiteral("Label20"))->text(), QString::fromUtf8(maker::kThanks));
+    }
+
+    // The regulation from its title line, all eight chapters, read-only.
+    void documentTabShowsTheMeasures()
+    {
+        clickTab(4);
+        auto *view = child<QTextEdit>(QStringLiteral("RichTextBox2"));
+        QVERIFY(view && view->isVisible());
+        QVERIFY(view->isReadOnly());
+        QCOMPARE(view->lineWrapMode(), QTextEdit::WidgetWidth);
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        const QString text = view->toPlainText();
+        QCOMPARE(text.section(u'\n', 0, 0).trimmed(), QStringLiteral("诉讼费用交纳办法"));
+        QVERIFY(text.startsWith(u'\u3000') || text.startsWith(u' '));  // the title is indented
+        int from = 0;
+        for (const char *chapter : {"第一章　总则", "第二章　诉讼费用交纳范围", "第三章　诉讼费用交纳标准",
+                                    "第四章　诉讼费用的交纳和退还", "第五章　诉讼费用的负担", "第六章　司法救助",
+                                    "第七章　诉讼费用的管理和监督", "第八章　附则"}) {
+            const int at = text.indexOf(QString::fromUtf8(chapter), from);
+            QVERIFY2(at > from, chapter);
+            from = at;
+        }
+        QVERIFY(text.contains(QStringLiteral("第五十六条")));
+        QVERIFY(text.contains(QStringLiteral("2007年4月1日")));
+        // The view starts at the title line, with the caret before it.
+        QCOMPARE(view->textCursor().position(), 0);
+    }
+
+    // "退   出" closes its own window only; the web address asks for the browser.
+    void aboutPanelLinks()
+    {
+        QWidget other;
+        other.show();
+        QSignalSpy browser(m_window.data(), &Form7::browserRequested);
+        QTest::mouseClick(child<QLabel>(QStringLiteral("Label22")), Qt::LeftButton);
+        QCOMPARE(browser.count(), 1);
+        auto *exit = child<QLabel>(QStringLiteral("Label23"));
+        QCOMPARE(exit->text(), QStringLiteral("退   出"));
+        QTest::mouseClick(exit, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_window.isNull());
+        QVERIFY(other.isVisible());
     }
 
     // Places in the tab strip's own coordinates (tab row included), in twips.
@@ -982,6 +1066,8 @@ private slots:
                                      << "court_tab2_application.png";
         QTest::newRow("maritime") << 3 << QStringLiteral("申请设立海事赔偿责任限制基金") << ""
                                   << "court_tab3_maritime.png";
+        QTest::newRow("document") << 4 << QString() << QString() << "court_tab4_document.png";
+        QTest::newRow("about") << 5 << QString() << QString() << "court_tab5_about.png";
     }
     void screenshots()
     {
@@ -989,8 +1075,12 @@ private slots:
         QFETCH(QString, caseType);
         QFETCH(QString, amount);
         QFETCH(QString, file);
-        compute(tabControls(tab), caseType, amount);
-        QVERIFY(!child<QLineEdit>(tabControls(tab).feeBox)->text().isEmpty());
+        if (tab < 4) {
+            compute(tabControls(tab), caseType, amount);
+            QVERIFY(!child<QLineEdit>(tabControls(tab).feeBox)->text().isEmpty());
+        } else {
+            clickTab(tab);
+        }
         const QString path = QDir(QStringLiteral(QUORVEL_SCREENSHOT_DIR)).filePath(file);
         QVERIFY(m_window->grab().save(path));
         qInfo("screenshot: %s", qPrintable(path));

@@ -1,6 +1,10 @@
 #include "agency/agency_fee_window.h"
 
 #include "fees/fees.h"
+#include "info/about_panel.h"
+#include "info/about_texts.h"
+#include "info/document_panel.h"
+#include "info/documents.h"
 #include "info/link_label.h"
 #include "info/taskbar.h"
 #include "info/twips.h"
@@ -110,11 +114,8 @@ Form3::Form3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     tabBar->setFocusPolicy(Qt::StrongFocus);
 
     buildCalculatorTab();
-    for (const QString &caption : {QStringLiteral("执行标准"), QStringLiteral("版权")}) {
-        auto *page = new QWidget;
-        page->setAutoFillBackground(true);
-        SSTab1->addTab(page, caption);
-    }
+    buildDocumentTab();
+    buildAboutTab();
     // Opens on the about tab every time. Changing tabs keeps the boxes.
     SSTab1->setCurrentIndex(2);
 
@@ -127,21 +128,27 @@ Form3::Form3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     setTabOrder(Text3, Command1);
     setTabOrder(Command1, Command10_0);
 
-    // The page moves when the strip lays out its tab row; the canvas follows.
-    if (QWidget *stack = m_canvas->parentWidget()->parentWidget())
+    // The pages move when the strip lays out its tab row; the canvases follow.
+    if (QWidget *stack = m_canvases.first()->parentWidget()->parentWidget())
         stack->installEventFilter(this);
-    placeCanvas();
+    placeCanvases();
+}
+
+QWidget *Form3::addPage(const QString &caption)
+{
+    auto *page = new QWidget;
+    page->setAutoFillBackground(true);
+    auto *canvas = new QWidget(page);
+    canvas->resize(SSTab1->size());
+    m_canvases << canvas;
+    SSTab1->addTab(page, caption);
+    return canvas;
 }
 
 void Form3::buildCalculatorTab()
 {
-    auto *page = new QWidget;
-    page->setAutoFillBackground(true);
-    m_canvas = new QWidget(page);
-    m_canvas->resize(SSTab1->size());
-    SSTab1->addTab(page, QStringLiteral("财产案件"));
-
-    auto *frame = new QFrame(m_canvas);
+    QWidget *canvas = addPage(QStringLiteral("财产案件"));
+    auto *frame = new QFrame(canvas);
     frame->setObjectName(QStringLiteral("Frame6"));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(twipsRect(120, 360, 5415, 3375));
@@ -168,15 +175,33 @@ void Form3::buildCalculatorTab()
     connect(makerLine, &info::LinkLabel::clicked, this, &Form3::browserRequested);
 }
 
-void Form3::placeCanvas()
+void Form3::buildDocumentTab()
 {
-    m_canvas->move(-m_canvas->parentWidget()->mapTo(SSTab1, QPoint(0, 0)));
+    QWidget *canvas = addPage(QStringLiteral("执行标准"));
+    auto *frame4 = new info::DocumentPanel(QString::fromLatin1(info::kLawyerFeeStandard),
+                                           QRect(0, 120, 5340, 3210), canvas);
+    frame4->move(info::twips(120), info::twips(360));
+}
+
+void Form3::buildAboutTab()
+{
+    QWidget *canvas = addPage(QStringLiteral("版权"));
+    auto *frame5 = new info::AboutPanel(info::agencyAboutTexts(), canvas);
+    frame5->move(info::twips(120), info::twips(360));
+    connect(frame5, &info::AboutPanel::browserRequested, this, &Form3::browserRequested);
+    connect(frame5, &info::AboutPanel::exitRequested, this, &QWidget::close);
+}
+
+void Form3::placeCanvases()
+{
+    for (QWidget *canvas : std::as_const(m_canvases))
+        canvas->move(-canvas->parentWidget()->mapTo(SSTab1, QPoint(0, 0)));
 }
 
 bool Form3::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        placeCanvas();
+        placeCanvases();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -185,7 +210,7 @@ void Form3::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    placeCanvas();
+    placeCanvases();
     const QRect area = parentWidget() ? parentWidget()->window()->frameGeometry()
                                       : screen()->availableGeometry();
     move(area.center() - rect().center());

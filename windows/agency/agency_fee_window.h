@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QLineEdit;
@@ -8,8 +9,8 @@ class QTabWidget;
 
 // The agency fee window: a borderless window holding the three-tab strip
 // SSTab1. Tab 0 ("财产案件") computes the upper and lower limits of a lawyer's
-// agency fee; tab 1 ("执行标准") and tab 2 ("版权") are information pages that
-// are filled from outside (find SSTab1 with findChild<QTabWidget *>("SSTab1")).
+// agency fee; tab 1 ("执行标准") shows the lawyer fee standard and tab 2
+// ("版权") the about panel, whose exit label closes the window like the exit button.
 //
 // All state is the text of the three boxes; changing tabs keeps them.
 //
@@ -17,7 +18,7 @@ class QTabWidget;
 // "Command10_0" and carrying its element number in the dynamic property "index".
 //
 // Positions follow the tab strip's own coordinates, tab row included: the
-// calculator page holds a transparent canvas shifted by the page's offset in
+// page holds a transparent canvas shifted by the page's offset in
 // SSTab1, so every control sits at its drawn place whatever the style.
 class Form3 : public QWidget {
     Q_OBJECT
@@ -37,11 +38,14 @@ private slots:
     void exitArrayClicked(int index);
 
 private:
+    QWidget *addPage(const QString &caption);
     void buildCalculatorTab();
-    void placeCanvas();
+    void buildDocumentTab();
+    void buildAboutTab();
+    void placeCanvases();
 
     QTabWidget *SSTab1 = nullptr;
-    QWidget *m_canvas = nullptr;
+    QList<QWidget *> m_canvases;
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text3 = nullptr;

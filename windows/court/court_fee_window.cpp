@@ -1,11 +1,17 @@
 #include "court/court_fee_window.h"
 
+#include "info/about_panel.h"
+#include "info/about_texts.h"
+#include "info/document_panel.h"
+#include "info/documents.h"
+#include "info/slogan_label.h"
 #include "info/taskbar.h"
 #include "info/twips.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -60,11 +66,8 @@ Form7::Form7(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     buildAdministrativeTab();
     buildApplicationTab();
     buildMaritimeTab();
-    for (const QString &caption : {QStringLiteral("执行标准"), QStringLiteral("版  权")}) {
-        auto *page = new QWidget;
-        page->setAutoFillBackground(true);
-        SSTab1->addTab(page, caption);
-    }
+    buildDocumentTab();
+    buildAboutTab();
     for (int i = 0; i < SSTab1->count(); ++i)
         tabBar->setTabTextColor(i, kCaptionColour);
 
@@ -84,7 +87,7 @@ Form7::Form7(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     placeCanvases();
 }
 
-QWidget *Form7::addCalculatorPage(const QString &caption)
+QWidget *Form7::addPage(const QString &caption)
 {
     auto *page = new QWidget;
     page->setAutoFillBackground(true);
@@ -93,6 +96,25 @@ QWidget *Form7::addCalculatorPage(const QString &caption)
     m_canvases << canvas;
     SSTab1->addTab(page, caption);
     return canvas;
+}
+
+void Form7::buildDocumentTab()
+{
+    QWidget *canvas = addPage(QStringLiteral("执行标准"));
+    info::makeSloganLabel(QStringLiteral("Label24"), canvas)->move(info::twips(360), info::twips(480));
+    auto *frame4 = new info::DocumentPanel(QString::fromLatin1(info::kLitigationFeeMeasures),
+                                           QRect(60, 120, 5310, 3165), canvas);
+    frame4->move(info::twips(120), info::twips(960));
+}
+
+void Form7::buildAboutTab()
+{
+    QWidget *canvas = addPage(QStringLiteral("版  权"));
+    info::makeSloganLabel(QStringLiteral("Label10"), canvas)->move(info::twips(360), info::twips(480));
+    auto *frame5 = new info::AboutPanel(info::courtAboutTexts(), canvas);
+    frame5->move(info::twips(120), info::twips(960));
+    connect(frame5, &info::AboutPanel::browserRequested, this, &Form7::browserRequested);
+    connect(frame5, &info::AboutPanel::exitRequested, this, &QWidget::close);
 }
 
 void Form7::placeCanvases()

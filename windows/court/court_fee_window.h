@@ -12,8 +12,8 @@ class QTabWidget;
 
 // The court fee window: a borderless window holding the six-tab strip SSTab1.
 // Tabs 0 to 3 compute the case acceptance fee and the application fees,
-// tab 4 ("执行标准") and tab 5 ("版  权") are information pages that are
-// filled from outside (find SSTab1 with findChild<QTabWidget *>("SSTab1")).
+// tab 4 ("执行标准") shows the national fee measures and tab 5 ("版  权") the
+// about panel, whose exit label closes the window like the exit buttons.
 //
 // All state is the text of the boxes and lists; nothing else is kept.
 //
@@ -23,7 +23,7 @@ class QTabWidget;
 // slot that receives that number.
 //
 // Positions follow the tab strip's own coordinates, tab row included: each
-// calculator page holds a transparent canvas that is shifted by the page's
+// page holds a transparent canvas that is shifted by the page's
 // offset in SSTab1, so every control sits at its drawn place whatever height
 // the style gives the tab row and the pane frame.
 class Form7 : public QWidget {
@@ -79,12 +79,14 @@ private:
         int initialCaseType;
     };
 
-    QWidget *addCalculatorPage(const QString &caption);
+    QWidget *addPage(const QString &caption);
     CalculatorTab buildCalculatorTab(QWidget *canvas, const TabNames &names, const TabTexts &texts);
     void buildCivilTab();
     void buildAdministrativeTab();
     void buildApplicationTab();
     void buildMaritimeTab();
+    void buildDocumentTab();
+    void buildAboutTab();
     void placeCanvases();
     void setKeyboardOrder();
 
