@@ -75,14 +75,16 @@ Form4::Form4(QWidget *parent) : QWidget(parent)
     connect(label1, &info::LinkLabel::clicked, this, &Form4::browserRequested);
 }
 
-void Form4::load()
+Form4 *Form4::load()
 {
     showGreeting();
-    centreOnScreen();
-    show();
-    raise();
-    activateWindow();
-    m_command1->setFocus();
+    auto *launcher = new Form4;
+    launcher->centreOnScreen();
+    launcher->show();
+    launcher->raise();
+    launcher->activateWindow();
+    launcher->m_command1->setFocus();
+    return launcher;
 }
 
 void Form4::showGreeting()

@@ -12,8 +12,10 @@ class Form4 : public QWidget {
 public:
     explicit Form4(QWidget *parent = nullptr);
 
-    // Start-up: the modal greeting, then the launcher centred on the screen.
-    void load();
+    // Start-up: the modal greeting, then a new launcher centred on the screen
+    // and shown. The launcher is built only after the greeting is answered,
+    // so the greeting appears as soon as the program starts.
+    static Form4 *load();
 
 signals:
     void courtWindowRequested();
@@ -21,7 +23,7 @@ signals:
     void browserRequested();
 
 private:
-    void showGreeting();
+    static void showGreeting();
     void centreOnScreen();
 
     QPushButton *m_command1;

@@ -11,11 +11,10 @@ int main(int argc, char *argv[])
     resources::installFontSubstitutions();
 
     app::AppWindows windows;
-    auto *launcher = new Form4;  // deletes itself when closed
+    Form4 *launcher = Form4::load();  // deletes itself when closed
     QObject::connect(launcher, &Form4::courtWindowRequested, &windows, &app::AppWindows::showCourtWindow);
     QObject::connect(launcher, &Form4::agencyWindowRequested, &windows, &app::AppWindows::showAgencyWindow);
     QObject::connect(launcher, &Form4::browserRequested, &windows, &app::AppWindows::showBrowser);
-    launcher->load();
 
     // The program ends when its last window closes, not with the launcher.
     return application.exec();

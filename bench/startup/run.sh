@@ -13,7 +13,7 @@ probe=$bin/bench_map_probe
 run() {
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     probe=$1; rounds=$2; shift 2
-    "$@" >/dev/null 2>&1 || true   # warm the page cache and font caches
+    for program in "$@"; do "$probe" "$program" >/dev/null; done   # warm the page and font caches
     for ((i = 0; i < rounds; i++)); do
       for program in "$@"; do echo "$program $("$probe" "$program")"; done
     done' _ "$probe" "$rounds" "$bin/quorvel" "$bin/bench_bare_greeting"
@@ -28,6 +28,8 @@ for line in sys.stdin:
     t.setdefault(key, []).append(float(ms)); m.setdefault(key, []).append(int(rss))
 for key in ("quorvel", "floor"):
     print(f"{key:8s} median {statistics.median(t[key]):7.1f} ms  peak RSS {statistics.median(m[key])/1024:6.1f} MiB  ({len(t[key])} runs)")
-print(f"start-up ratio {statistics.median(t[\"quorvel\"]) / statistics.median(t[\"floor\"]):.3f} (target <= 1.10)")
-print(f"peak RSS ratio {statistics.median(m[\"quorvel\"]) / statistics.median(m[\"floor\"]):.3f} (target <= 1.15)")
+tq, tf = statistics.median(t["quorvel"]), statistics.median(t["floor"])
+mq, mf = statistics.median(m["quorvel"]), statistics.median(m["floor"])
+print(f"start-up ratio {tq / tf:.3f} (target <= 1.10)")
+print(f"peak RSS ratio {mq / mf:.3f} (target <= 1.15)")
 '

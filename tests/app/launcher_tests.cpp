@@ -49,7 +49,6 @@ private slots:
 
     void greetingComesFirstThenLauncher()
     {
-        auto *launcher = new Form4;
         GreetingSeen seen;
         m_guard.expect([&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
@@ -60,10 +59,12 @@ private slots:
             seen.text = box->text();
             seen.icon = box->icon();
             seen.buttons = int(box->buttons().size());
-            seen.launcherVisibleMeanwhile = launcher->isVisible();
+            seen.launcherVisibleMeanwhile = false;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                seen.launcherVisibleMeanwhile |= w->inherits("Form4") && w->isVisible();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        launcher->load();
+        Form4 *launcher = Form4::load();
 
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QStringLiteral("Quorvel"));

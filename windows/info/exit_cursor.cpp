@@ -2,9 +2,8 @@
 
 #include <QCursor>
 #include <QImage>
-#include <QPainter>
+#include <QImageReader>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 #include <array>
 
@@ -39,12 +38,12 @@ QRgb nearestPaletteColour(QRgb pixel)
 
 QCursor exitCursor()
 {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        QSvgRenderer(QStringLiteral(":/cursors/exit_cursor.svg")).render(&painter);
-    }
+    // Drawn through the SVG image plug-in, loaded only when a pointer is made.
+    QImageReader reader(QStringLiteral(":/cursors/exit_cursor.svg"));
+    reader.setScaledSize(QSize(32, 32));
+    QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return QCursor(Qt::PointingHandCursor);
     // A pointer of the old kind: each pixel either clear or one of 16 colours.
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
