@@ -4,6 +4,7 @@
 #include "info/link_label.h"
 #include "info/twips.h"
 #include "modal_guard.h"
+#include "user_input.h"
 #include "resources/font_substitutions.h"
 #include "resources/maker_texts.h"
 
@@ -33,44 +34,7 @@ using info::twips;
 
 const QStringList kBoxes = {"Text1", "Text2", "Text3"};
 
-// The name a keyboard-order check reports for the focused widget.
-QString focusName(QWidget *widget)
-{
-    static const QRegularExpression control(QStringLiteral("^(Text|Command)\\d"));
-    for (; widget; widget = widget->parentWidget()) {
-        if (qobject_cast<QTabBar *>(widget) || qobject_cast<QTabWidget *>(widget))
-            return QStringLiteral("SSTab1");
-        if (control.match(widget->objectName()).hasMatch())
-            return widget->objectName();
-    }
-    return QStringLiteral("(none)");
-}
-
 QString utf8(const std::string &text) { return QString::fromStdString(text); }
-
-// Types text as a user does: ASCII with key clicks, everything else as the
-// commit of an input method (how Chinese text reaches a box).
-void typeText(QWidget *widget, const QString &text)
-{
-    QString pending;
-    auto commit = [&] {
-        if (pending.isEmpty())
-            return;
-        QInputMethodEvent event;
-        event.setCommitString(pending);
-        QApplication::sendEvent(widget, &event);
-        pending.clear();
-    };
-    for (QChar ch : text) {
-        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f) {
-            commit();
-            QTest::keyClick(widget, ch.toLatin1());
-        } else {
-            pending += ch;
-        }
-    }
-    commit();
-}
 
 }  // namespace
 

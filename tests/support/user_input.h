@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Types text as a user does: ASCII with key clicks, everything else as the
+// commit of an input method (how Chinese text reaches a box).
+void typeText(QWidget *widget, const QString &text);
+
+// The name a keyboard-order check reports for the focused widget: "SSTab1"
+// for the tab strip, else the nearest ancestor named like a calculator
+// control (Combo…, Text…, Command… followed by a digit), so that a combo's
+// edit field reports its combo; "(none)" otherwise.
+QString focusName(QWidget *widget);
