@@ -3,13 +3,12 @@
 #include "info/link_label.h"
 #include "info/taskbar.h"
 #include "info/twips.h"
+#include "info/window_frame.h"
 #include "resources/maker_texts.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 using info::twips;
 
@@ -79,7 +78,7 @@ Form4 *Form4::load()
 {
     showGreeting();
     auto *launcher = new Form4;
-    launcher->centreOnScreen();
+    info::centreOnScreen(launcher);
     launcher->show();
     launcher->raise();
     launcher->activateWindow();
@@ -93,14 +92,4 @@ void Form4::showGreeting()
                     QStringLiteral("欢迎试用本软件，有疑问请与作者本人联系。"), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("Greeting"));
     box.exec();
-}
-
-void Form4::centreOnScreen()
-{
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }

@@ -24,7 +24,6 @@ signals:
 
 private:
     static void showGreeting();
-    void centreOnScreen();
 
     QPushButton *m_command1;
     QPushButton *m_command2;

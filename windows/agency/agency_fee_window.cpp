@@ -6,34 +6,25 @@
 #include "info/document_panel.h"
 #include "info/documents.h"
 #include "info/link_label.h"
-#include "info/taskbar.h"
+#include "info/tab_strip.h"
 #include "info/twips.h"
+#include "info/window_frame.h"
 #include "resources/maker_texts.h"
 
-#include <QEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
-#include <QTabWidget>
 
 #include <limits>
 
 namespace {
 
-// The tab row is drawn about 295 twips high: 20 pixels.
-constexpr int kTabRowHeight = 20;
-
 const QColor kPanelBackground(255, 192, 192);
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(info::twips(left), info::twips(top), info::twips(width), info::twips(height));
-}
+using info::twipsRect;
 
 QFont fieldFont()
 {
@@ -90,28 +81,13 @@ QString numberText(double value)
 
 }  // namespace
 
-Form3::Form3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+Form3::Form3(QWidget *parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    // Qt does not count tool windows when deciding to quit; this one must count,
-    // since the program ends when its last window closes.
-    setAttribute(Qt::WA_QuitOnClose, true);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app_icon.svg")));
-    setWindowTitle(QStringLiteral("律师事务代理费速算"));
-    QFont base(QStringLiteral("宋体"));
-    base.setPointSizeF(9);
-    setFont(base);
-    setFixedSize(info::twips(5655), info::twips(3840));
-    info::keepOffTaskbar(this);  // no taskbar button
+    info::setUpCalculatorWindow(this, QStringLiteral("律师事务代理费速算"), 5655, 3840);
 
     // The strip is one pixel taller than the window, as drawn.
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = new info::TabStrip(this);
     SSTab1->setGeometry(0, 0, info::twips(5655), info::twips(3855));
-    QTabBar *tabBar = SSTab1->tabBar();
-    tabBar->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(kTabRowHeight));
-    // The strip takes the focus by keyboard and by click, so the arrow keys reach every tab.
-    tabBar->setFocusPolicy(Qt::StrongFocus);
 
     buildCalculatorTab();
     buildDocumentTab();
@@ -122,32 +98,17 @@ Form3::Form3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     connect(Command1, &QPushButton::clicked, this, &Form3::computeAgencyFee);
     connect(Command10_0, &QPushButton::clicked, this, [this] { exitArrayClicked(0); });
 
-    setTabOrder(tabBar, Text1);
+    setTabOrder(SSTab1->tabBar(), Text1);
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Text3);
     setTabOrder(Text3, Command1);
     setTabOrder(Command1, Command10_0);
 
-    // The pages move when the strip lays out its tab row; the canvases follow.
-    if (QWidget *stack = m_canvases.first()->parentWidget()->parentWidget())
-        stack->installEventFilter(this);
-    placeCanvases();
-}
-
-QWidget *Form3::addPage(const QString &caption)
-{
-    auto *page = new QWidget;
-    page->setAutoFillBackground(true);
-    auto *canvas = new QWidget(page);
-    canvas->resize(SSTab1->size());
-    m_canvases << canvas;
-    SSTab1->addTab(page, caption);
-    return canvas;
 }
 
 void Form3::buildCalculatorTab()
 {
-    QWidget *canvas = addPage(QStringLiteral("财产案件"));
+    QWidget *canvas = SSTab1->addPage(QStringLiteral("财产案件"));
     auto *frame = new QFrame(canvas);
     frame->setObjectName(QStringLiteral("Frame6"));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -177,7 +138,7 @@ void Form3::buildCalculatorTab()
 
 void Form3::buildDocumentTab()
 {
-    QWidget *canvas = addPage(QStringLiteral("执行标准"));
+    QWidget *canvas = SSTab1->addPage(QStringLiteral("执行标准"));
     auto *frame4 = new info::DocumentPanel(QString::fromLatin1(info::kLawyerFeeStandard),
                                            QRect(0, 120, 5340, 3210), canvas);
     frame4->move(info::twips(120), info::twips(360));
@@ -185,24 +146,11 @@ void Form3::buildDocumentTab()
 
 void Form3::buildAboutTab()
 {
-    QWidget *canvas = addPage(QStringLiteral("版权"));
+    QWidget *canvas = SSTab1->addPage(QStringLiteral("版权"));
     auto *frame5 = new info::AboutPanel(info::agencyAboutTexts(), canvas);
     frame5->move(info::twips(120), info::twips(360));
     connect(frame5, &info::AboutPanel::browserRequested, this, &Form3::browserRequested);
     connect(frame5, &info::AboutPanel::exitRequested, this, &QWidget::close);
-}
-
-void Form3::placeCanvases()
-{
-    for (QWidget *canvas : std::as_const(m_canvases))
-        canvas->move(-canvas->parentWidget()->mapTo(SSTab1, QPoint(0, 0)));
-}
-
-bool Form3::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        placeCanvases();
-    return QWidget::eventFilter(watched, event);
 }
 
 void Form3::showEvent(QShowEvent *event)
@@ -210,10 +158,7 @@ void Form3::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    placeCanvases();
-    const QRect area = parentWidget() ? parentWidget()->window()->frameGeometry()
-                                      : screen()->availableGeometry();
-    move(area.center() - rect().center());
+    info::centreOnScreen(this);  // it has no owner to centre over
     SSTab1->tabBar()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QList>
 #include <QWidget>
 
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
+
+namespace info {
+class TabStrip;
+}
 
 // The agency fee window: a borderless window holding the three-tab strip
 // SSTab1. Tab 0 ("财产案件") computes the upper and lower limits of a lawyer's
@@ -17,9 +19,8 @@ class QTabWidget;
 // Control array: the exit button is element 0 of Command10, named
 // "Command10_0" and carrying its element number in the dynamic property "index".
 //
-// Positions follow the tab strip's own coordinates, tab row included: the
-// page holds a transparent canvas shifted by the page's offset in
-// SSTab1, so every control sits at its drawn place whatever the style.
+// Positions follow the tab strip's own coordinates, tab row included (each
+// tab's controls sit on the canvas that info::TabStrip keeps in place).
 class Form3 : public QWidget {
     Q_OBJECT
 public:
@@ -31,21 +32,17 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void computeAgencyFee();
     void exitArrayClicked(int index);
 
 private:
-    QWidget *addPage(const QString &caption);
     void buildCalculatorTab();
     void buildDocumentTab();
     void buildAboutTab();
-    void placeCanvases();
 
-    QTabWidget *SSTab1 = nullptr;
-    QList<QWidget *> m_canvases;
+    info::TabStrip *SSTab1 = nullptr;
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text3 = nullptr;

@@ -3,6 +3,7 @@
 #include "court/court_fee_window.h"
 
 #include "info/link_label.h"
+#include "info/tab_strip.h"
 #include "info/twips.h"
 #include "resources/maker_texts.h"
 
@@ -18,10 +19,7 @@ namespace {
 
 const QColor kPanelBackground(255, 192, 192);
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(info::twips(left), info::twips(top), info::twips(width), info::twips(height));
-}
+using info::twipsRect;
 
 QFont fieldFont()
 {
@@ -129,7 +127,7 @@ Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &
 
 void Form7::buildCivilTab()
 {
-    QWidget *canvas = addPage(QStringLiteral("民 事"));
+    QWidget *canvas = SSTab1->addPage(QStringLiteral("民 事"));
     const CalculatorTab tab = buildCalculatorTab(
         canvas, {"Combo1", "Frame1", "Label12", "Text12", "Label11", "Text11", "Command6", "Command9", "Label3"},
         {QStringLiteral("诉讼  标的："), QStringLiteral("诉讼标的"), QStringLiteral("案件受理费："),
@@ -150,7 +148,7 @@ void Form7::buildCivilTab()
 
 void Form7::buildAdministrativeTab()
 {
-    QWidget *canvas = addPage(QStringLiteral("行 政"));
+    QWidget *canvas = SSTab1->addPage(QStringLiteral("行 政"));
     const CalculatorTab tab = buildCalculatorTab(
         canvas, {"Combo2", "Frame6", "Label1", "Text1", "Label2", "Text2", "Command1", "Command10_0", "Label4"},
         {QStringLiteral("诉讼  标的："), QStringLiteral("诉讼标的"), QStringLiteral("案件受理费："),
@@ -166,7 +164,7 @@ void Form7::buildAdministrativeTab()
 
 void Form7::buildApplicationTab()
 {
-    QWidget *canvas = addPage(QStringLiteral("申 请"));
+    QWidget *canvas = SSTab1->addPage(QStringLiteral("申 请"));
     const CalculatorTab tab = buildCalculatorTab(
         canvas, {"Combo3", "Frame2", "Label8", "Text8", "Label7", "Text7", "Command4", "Command10_1", "Label5"},
         {QStringLiteral("申请  标的："), QStringLiteral("申请标的"), QStringLiteral("申  请  费："), QStringLiteral("申请费"),
@@ -185,7 +183,7 @@ void Form7::buildApplicationTab()
 
 void Form7::buildMaritimeTab()
 {
-    QWidget *canvas = addPage(QStringLiteral("海 事"));
+    QWidget *canvas = SSTab1->addPage(QStringLiteral("海 事"));
     const CalculatorTab tab = buildCalculatorTab(
         canvas, {"Combo4", "Frame3", "Label9", "Text9", "Label13", "Text13", "Command7", "Command10_2", "Label6"},
         {QStringLiteral("保全  标的："), QStringLiteral("保全标的"), QStringLiteral("保  全  费："), QStringLiteral("保全费"),

@@ -5,47 +5,30 @@
 #include "info/document_panel.h"
 #include "info/documents.h"
 #include "info/slogan_label.h"
-#include "info/taskbar.h"
+#include "info/window_frame.h"
+#include "info/tab_strip.h"
 #include "info/twips.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace {
 
-// The tab row is drawn about 295 twips high: 20 pixels.
-constexpr int kTabRowHeight = 20;
-
 const QColor kStripBackground(192, 255, 255);
 const QColor kCaptionColour(0, 0, 192);
 
 }  // namespace
 
-Form7::Form7(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+Form7::Form7(QWidget *parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    // Qt does not count tool windows when deciding to quit; this one must count,
-    // since the program ends when its last window closes.
-    setAttribute(Qt::WA_QuitOnClose, true);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app_icon.svg")));
-    // Never displayed (no title bar); named for the window manager and screen readers.
-    setWindowTitle(QStringLiteral("诉讼费速算"));
-    QFont base(QStringLiteral("宋体"));
-    base.setPointSizeF(9);
-    setFont(base);
-    setFixedSize(info::twips(5670), info::twips(4470));
-    info::keepOffTaskbar(this);  // no taskbar button
+    info::setUpCalculatorWindow(this, QStringLiteral("诉讼费速算"), 5670, 4470);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = new info::TabStrip(this);
     SSTab1->setGeometry(0, 0, info::twips(5655), info::twips(4455));
     QPalette stripPalette = SSTab1->palette();
     stripPalette.setColor(QPalette::Window, kStripBackground);
@@ -54,13 +37,10 @@ Form7::Form7(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     SSTab1->setAutoFillBackground(true);
 
     QTabBar *tabBar = SSTab1->tabBar();
-    tabBar->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(kTabRowHeight));
     QPalette tabPalette = tabBar->palette();
     tabPalette.setColor(QPalette::Button, kStripBackground);
     tabPalette.setColor(QPalette::WindowText, kCaptionColour);
     tabBar->setPalette(tabPalette);
-    // The strip takes the focus by keyboard and by click, so the arrow keys reach every tab.
-    tabBar->setFocusPolicy(Qt::StrongFocus);
 
     buildCivilTab();
     buildAdministrativeTab();
@@ -81,26 +61,11 @@ Form7::Form7(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
 
     setKeyboardOrder();
 
-    // The pages move when the strip lays out its tab row; the canvases follow.
-    if (QWidget *stack = m_canvases.first()->parentWidget()->parentWidget())
-        stack->installEventFilter(this);
-    placeCanvases();
-}
-
-QWidget *Form7::addPage(const QString &caption)
-{
-    auto *page = new QWidget;
-    page->setAutoFillBackground(true);
-    auto *canvas = new QWidget(page);
-    canvas->resize(SSTab1->size());
-    m_canvases << canvas;
-    SSTab1->addTab(page, caption);
-    return canvas;
 }
 
 void Form7::buildDocumentTab()
 {
-    QWidget *canvas = addPage(QStringLiteral("执行标准"));
+    QWidget *canvas = SSTab1->addPage(QStringLiteral("执行标准"));
     info::makeSloganLabel(QStringLiteral("Label24"), canvas)->move(info::twips(360), info::twips(480));
     auto *frame4 = new info::DocumentPanel(QString::fromLatin1(info::kLitigationFeeMeasures),
                                            QRect(60, 120, 5310, 3165), canvas);
@@ -109,25 +74,12 @@ void Form7::buildDocumentTab()
 
 void Form7::buildAboutTab()
 {
-    QWidget *canvas = addPage(QStringLiteral("版  权"));
+    QWidget *canvas = SSTab1->addPage(QStringLiteral("版  权"));
     info::makeSloganLabel(QStringLiteral("Label10"), canvas)->move(info::twips(360), info::twips(480));
     auto *frame5 = new info::AboutPanel(info::courtAboutTexts(), canvas);
     frame5->move(info::twips(120), info::twips(960));
     connect(frame5, &info::AboutPanel::browserRequested, this, &Form7::browserRequested);
     connect(frame5, &info::AboutPanel::exitRequested, this, &QWidget::close);
-}
-
-void Form7::placeCanvases()
-{
-    for (QWidget *canvas : std::as_const(m_canvases))
-        canvas->move(-canvas->parentWidget()->mapTo(SSTab1, QPoint(0, 0)));
-}
-
-bool Form7::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        placeCanvases();
-    return QWidget::eventFilter(watched, event);
 }
 
 void Form7::setKeyboardOrder()
@@ -149,10 +101,7 @@ void Form7::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    placeCanvases();
-    const QRect area = parentWidget() ? parentWidget()->window()->frameGeometry()
-                                      : screen()->availableGeometry();
-    move(area.center() - rect().center());
+    info::centreOnScreen(this);  // it has no owner to centre over
     SSTab1->tabBar()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -8,7 +8,10 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
+
+namespace info {
+class TabStrip;
+}
 
 // The court fee window: a borderless window holding the six-tab strip SSTab1.
 // Tabs 0 to 3 compute the case acceptance fee and the application fees,
@@ -22,10 +25,8 @@ class QTabWidget;
 // element number in the dynamic property "index"; all three are wired to one
 // slot that receives that number.
 //
-// Positions follow the tab strip's own coordinates, tab row included: each
-// page holds a transparent canvas that is shifted by the page's
-// offset in SSTab1, so every control sits at its drawn place whatever height
-// the style gives the tab row and the pane frame.
+// Positions follow the tab strip's own coordinates, tab row included (each
+// tab's controls sit on the canvas that info::TabStrip keeps in place).
 class Form7 : public QWidget {
     Q_OBJECT
 public:
@@ -37,7 +38,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void computeCivil();
@@ -79,7 +79,6 @@ private:
         int initialCaseType;
     };
 
-    QWidget *addPage(const QString &caption);
     CalculatorTab buildCalculatorTab(QWidget *canvas, const TabNames &names, const TabTexts &texts);
     void buildCivilTab();
     void buildAdministrativeTab();
@@ -87,11 +86,9 @@ private:
     void buildMaritimeTab();
     void buildDocumentTab();
     void buildAboutTab();
-    void placeCanvases();
     void setKeyboardOrder();
 
-    QTabWidget *SSTab1 = nullptr;
-    QList<QWidget *> m_canvases;
+    info::TabStrip *SSTab1 = nullptr;
     // Set while a combo box's edit field finishes editing (see buildCalculatorTab).
     bool m_typingEntry = false;
 
