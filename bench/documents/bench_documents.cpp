@@ -3,20 +3,15 @@
 // court fee window with the document view against the same window with an
 // empty view. The last two give the cost the document adds to opening.
 #include "court/court_fee_window.h"
-#include "info/about_panel.h"
-#include "info/about_texts.h"
 #include "info/document_panel.h"
 #include "info/document_view.h"
 #include "info/documents.h"
 #include "info/rich_text.h"
 #include "info/rtf/rtf_reader.h"
-#include "info/slogan_label.h"
-#include "info/twips.h"
 #include "resources/font_substitutions.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -81,23 +76,14 @@ void CreateDocumentView(benchmark::State &state)
 }
 BENCHMARK(CreateDocumentView)->ArgName("document")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The court fee window as the launcher opens it: created, its information
-// tabs filled, shown on the about tab and exposed. Closing is not timed.
+// The court fee window as the launcher opens it: created, shown on the about
+// tab and exposed, with the national document or with an empty view.
+// Closing is not timed.
 void OpenCourtWindow(benchmark::State &state)
 {
     const QString path = state.range(0) ? QString::fromLatin1(info::kLitigationFeeMeasures) : QString();
     for (auto _ : state) {
-        auto window = std::make_unique<Form7>();
-        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
-        QWidget *documentPage = tabs->widget(4);
-        QWidget *aboutPage = tabs->widget(5);
-        info::makeSloganLabel(QStringLiteral("Label24"), documentPage)->move(info::twips(360), info::twips(480));
-        auto *frame4 = new info::DocumentPanel(path, QRect(60, 120, 5310, 3165), documentPage);
-        frame4->move(info::twips(120), info::twips(960));
-        info::makeSloganLabel(QStringLiteral("Label10"), aboutPage)->move(info::twips(360), info::twips(480));
-        auto *frame5 = new info::AboutPanel(info::courtAboutTexts(), aboutPage);
-        frame5->move(info::twips(120), info::twips(960));
-        tabs->setCurrentIndex(5);
+        auto window = std::make_unique<Form7>(Form7::DocumentSource{path});
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             state.SkipWithError("window not exposed");
@@ -118,10 +104,7 @@ void ShowDocumentTab(benchmark::State &state)
         state.PauseTiming();
         auto window = std::make_unique<Form7>();
         auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
-        auto *frame4 = new info::DocumentPanel(QString::fromLatin1(info::kLitigationFeeMeasures),
-                                               QRect(60, 120, 5310, 3165), tabs->widget(4));
-        frame4->move(info::twips(120), info::twips(960));
-        tabs->setCurrentIndex(5);
+        auto *frame4 = window->findChild<info::DocumentPanel *>(QStringLiteral("Frame4"));
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             state.SkipWithError("window not exposed");

@@ -24,7 +24,12 @@ const QColor kCaptionColour(0, 0, 192);
 
 }  // namespace
 
-Form7::Form7(QWidget *parent) : QWidget(parent)
+Form7::Form7(QWidget *parent)
+    : Form7(DocumentSource{QString::fromLatin1(info::kLitigationFeeMeasures)}, parent)
+{
+}
+
+Form7::Form7(const DocumentSource &document, QWidget *parent) : QWidget(parent)
 {
     info::setUpCalculatorWindow(this, QStringLiteral("诉讼费速算"), 5670, 4470);
 
@@ -46,7 +51,7 @@ Form7::Form7(QWidget *parent) : QWidget(parent)
     buildAdministrativeTab();
     buildApplicationTab();
     buildMaritimeTab();
-    buildDocumentTab();
+    buildDocumentTab(document.resource);
     buildAboutTab();
     for (int i = 0; i < SSTab1->count(); ++i)
         tabBar->setTabTextColor(i, kCaptionColour);
@@ -63,12 +68,11 @@ Form7::Form7(QWidget *parent) : QWidget(parent)
 
 }
 
-void Form7::buildDocumentTab()
+void Form7::buildDocumentTab(const QString &resource)
 {
     QWidget *canvas = SSTab1->addPage(QStringLiteral("执行标准"));
     info::makeSloganLabel(QStringLiteral("Label24"), canvas)->move(info::twips(360), info::twips(480));
-    auto *frame4 = new info::DocumentPanel(QString::fromLatin1(info::kLitigationFeeMeasures),
-                                           QRect(60, 120, 5310, 3165), canvas);
+    auto *frame4 = new info::DocumentPanel(resource, QRect(60, 120, 5310, 3165), canvas);
     frame4->move(info::twips(120), info::twips(960));
 }
 

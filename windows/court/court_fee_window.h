@@ -32,6 +32,14 @@ class Form7 : public QWidget {
 public:
     explicit Form7(QWidget *parent = nullptr);
 
+    // The document the "执行标准" tab shows, as a resource path. The window
+    // always shows the national fee measures; the opening benchmark compares
+    // that with an empty view.
+    struct DocumentSource {
+        QString resource;
+    };
+    explicit Form7(const DocumentSource &document, QWidget *parent = nullptr);
+
 signals:
     // A maker line was clicked: the application shows its browser window.
     void browserRequested();
@@ -84,7 +92,7 @@ private:
     void buildAdministrativeTab();
     void buildApplicationTab();
     void buildMaritimeTab();
-    void buildDocumentTab();
+    void buildDocumentTab(const QString &resource);
     void buildAboutTab();
     void setKeyboardOrder();
 
