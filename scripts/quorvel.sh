@@ -69,11 +69,17 @@ install_packages
 case "$mode" in
   start)
     build_all
+    program=("$build/bin/quorvel")
+    # The browser's sandbox does not run as root: started through sudo, the
+    # program runs as the user who asked for it.
+    if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+      program=(runuser -u "$SUDO_USER" -- "${program[@]}")
+    fi
     if has_display; then
-      exec "$build/bin/quorvel"
+      exec "${program[@]}"
     fi
     echo "== no display: starting on a virtual X display (Xvfb)"
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bin/quorvel"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "${program[@]}"
     ;;
   test)
     generate_locales

@@ -12,7 +12,8 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -39,13 +40,20 @@ private:
         QTest::mouseClick(label, Qt::LeftButton);
     }
 
+    // Whether a web engine helper process runs as a child of this test.
     static bool webEngineRunning()
     {
-        QProcess pgrep;
-        pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-P"), QString::number(QCoreApplication::applicationPid()),
-                                              QStringLiteral("-f"), QStringLiteral("QtWebEngineProcess")});
-        pgrep.waitForFinished();
-        return pgrep.exitCode() == 0;
+        const QString self = QString::number(QCoreApplication::applicationPid());
+        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+            if (!status.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(status.readAll());
+            if (text.startsWith(QStringLiteral("Name:\tQtWebEngineProc"))
+                && text.contains(QStringLiteral("\nPPid:\t%1\n").arg(self)))
+                return true;
+        }
+        return false;
     }
 
 private slots:
@@ -91,6 +99,7 @@ private slots:
         QTest::keyClick(address->lineEdit(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
         QTRY_COMPARE(browser->windowTitle(), QStringLiteral("here"));
+        QVERIFY(webEngineRunning());  // it starts with the browser
         const int loads = started.count();
 
         const QList<QPair<QWidget *, QString>> links = {
