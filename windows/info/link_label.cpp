@@ -1,6 +1,5 @@
 #include "link_label.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace info {
@@ -31,15 +30,6 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
-}
-
-void LinkLabel::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
-        emit clicked();
-        return;
-    }
-    QLabel::keyPressEvent(event);
 }
 
 void LinkLabel::enterEvent(QEnterEvent *event)

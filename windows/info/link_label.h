@@ -5,8 +5,7 @@
 namespace info {
 
 // A transparent label that looks and acts like a link: pointing-hand cursor,
-// underlined on hover, keyboard-activatable when it has the focus, and a
-// clicked() signal. The maker lines and web-address labels are these.
+// underlined on hover, and a clicked() signal. The maker lines and web-address labels are these.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -18,7 +17,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
