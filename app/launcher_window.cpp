@@ -1,5 +1,6 @@
 #include "launcher_window.h"
 
+#include "info/calculator_controls.h"
 #include "info/link_label.h"
 #include "info/taskbar.h"
 #include "info/twips.h"
@@ -16,16 +17,11 @@ namespace {
 
 QPushButton *makeButton(const char *name, const QString &text, QPoint at, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(text);
+    QPushButton *button = info::makePlainButton(text, name, parent);
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(12);
     button->setFont(font);
     button->setGeometry(QRect(at, QSize(twips(2775), twips(495))));
-    // Enter and Esc do nothing special here.
-    button->setAutoDefault(false);
-    button->setDefault(false);
     return button;
 }
 

@@ -5,7 +5,9 @@
 #include "info/about_texts.h"
 #include "info/document_panel.h"
 #include "info/documents.h"
+#include "info/calculator_controls.h"
 #include "info/link_label.h"
+#include "info/panel_style.h"
 #include "info/tab_strip.h"
 #include "info/twips.h"
 #include "info/window_frame.h"
@@ -18,40 +20,20 @@
 #include <QShowEvent>
 #include <QTabBar>
 
-#include <limits>
-
 namespace {
-
-const QColor kPanelBackground(255, 192, 192);
 
 using info::twipsRect;
 
-QFont fieldFont()
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(14.25);
-    return font;
-}
-
 QLabel *makeLabel(const QString &text, const char *name, int left, int top, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(fieldFont());
-    label->adjustSize();
+    QLabel *label = info::makeFieldLabel(text, name, parent);
     label->move(info::twips(left), info::twips(top));
     return label;
 }
 
 QLineEdit *makeBox(const char *name, const QString &accessibleName, int top, QLabel *label, QWidget *parent)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setFont(fieldFont());
-    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    box->setAccessibleName(accessibleName);
-    // Keep a pasted text whole, however long; the amount rule reads any of it.
-    box->setMaxLength(std::numeric_limits<int>::max());
+    QLineEdit *box = info::makeFieldBox(name, accessibleName, Qt::AlignLeft, parent);
     box->setGeometry(twipsRect(2040, top, 2415, 375));
     label->setBuddy(box);
     return box;
@@ -59,12 +41,7 @@ QLineEdit *makeBox(const char *name, const QString &accessibleName, int top, QLa
 
 QPushButton *makeButton(const QString &text, const char *name, int left, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(text);
-    // Enter and Esc do nothing special here.
-    button->setAutoDefault(false);
-    button->setDefault(false);
+    QPushButton *button = info::makePlainButton(text, name, parent);
     button->setGeometry(twipsRect(left, 2520, 1575, 375));
     return button;
 }
@@ -111,12 +88,8 @@ void Form3::buildCalculatorTab()
     QWidget *canvas = SSTab1->addPage(QStringLiteral("财产案件"));
     auto *frame = new QFrame(canvas);
     frame->setObjectName(QStringLiteral("Frame6"));
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(twipsRect(120, 360, 5415, 3375));
-    frame->setAutoFillBackground(true);
-    QPalette panel = frame->palette();
-    panel.setColor(QPalette::Window, kPanelBackground);
-    frame->setPalette(panel);
+    info::stylePanel(*frame);
+    frame->move(info::twips(120), info::twips(360));
 
     QLabel *label1 = makeLabel(QStringLiteral("代理  标的："), "Label1", 240, 360, frame);
     Text1 = makeBox("Text1", QStringLiteral("代理标的"), 360, label1, frame);

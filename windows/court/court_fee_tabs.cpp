@@ -2,7 +2,9 @@
 // names, labels and case types.
 #include "court/court_fee_window.h"
 
+#include "info/calculator_controls.h"
 #include "info/link_label.h"
+#include "info/panel_style.h"
 #include "info/tab_strip.h"
 #include "info/twips.h"
 #include "resources/maker_texts.h"
@@ -13,54 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
-
-namespace {
-
-const QColor kPanelBackground(255, 192, 192);
-
 using info::twipsRect;
-
-QFont fieldFont()
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(14.25);
-    return font;
-}
-
-QPushButton *makeButton(const QString &text, const char *name, const QString &accessibleName, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(accessibleName);
-    // Enter and Esc do nothing special on these tabs.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-QLineEdit *makeBox(const char *name, const QString &accessibleName, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setFont(fieldFont());
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setAccessibleName(accessibleName);
-    // Keep a pasted text whole, however long; the amount rule reads any of it.
-    box->setMaxLength(std::numeric_limits<int>::max());
-    return box;
-}
-
-QLabel *makeLabel(const QString &text, const char *name, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(fieldFont());
-    label->adjustSize();
-    return label;
-}
-
-}  // namespace
 
 Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &names, const TabTexts &texts)
 {
@@ -93,28 +48,24 @@ Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &
 
     tab.frame = new QFrame(canvas);
     tab.frame->setObjectName(QLatin1String(names.frame));
-    tab.frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    tab.frame->setGeometry(twipsRect(120, 960, 5415, 3375));
-    tab.frame->setAutoFillBackground(true);
-    QPalette panel = tab.frame->palette();
-    panel.setColor(QPalette::Window, kPanelBackground);
-    tab.frame->setPalette(panel);
+    info::stylePanel(*tab.frame);
+    tab.frame->move(info::twips(120), info::twips(960));
 
-    tab.amountLabel = makeLabel(texts.amountLabel, names.amountLabel, tab.frame);
+    tab.amountLabel = info::makeFieldLabel(texts.amountLabel, names.amountLabel, tab.frame);
     tab.amountLabel->move(info::twips(480), info::twips(600));
-    tab.amountBox = makeBox(names.amountBox, texts.amountName, tab.frame);
+    tab.amountBox = info::makeFieldBox(names.amountBox, texts.amountName, Qt::AlignRight, tab.frame);
     tab.amountBox->setGeometry(twipsRect(2280, 600, 2415, 375));
     tab.amountLabel->setBuddy(tab.amountBox);
 
-    tab.feeLabel = makeLabel(texts.feeLabel, names.feeLabel, tab.frame);
+    tab.feeLabel = info::makeFieldLabel(texts.feeLabel, names.feeLabel, tab.frame);
     tab.feeLabel->move(info::twips(480), info::twips(1200));
-    tab.feeBox = makeBox(names.feeBox, texts.feeName, tab.frame);
+    tab.feeBox = info::makeFieldBox(names.feeBox, texts.feeName, Qt::AlignRight, tab.frame);
     tab.feeBox->setGeometry(twipsRect(2280, 1200, 2415, 375));
     tab.feeLabel->setBuddy(tab.feeBox);
 
-    tab.compute = makeButton(QStringLiteral("计算"), names.compute, QStringLiteral("计算"), tab.frame);
+    tab.compute = info::makePlainButton(QStringLiteral("计算"), names.compute, tab.frame);
     tab.compute->setGeometry(twipsRect(360, 2520, 2055, 375));
-    tab.exit = makeButton(QStringLiteral("退出"), names.exit, QStringLiteral("退出"), tab.frame);
+    tab.exit = info::makePlainButton(QStringLiteral("退出"), names.exit, tab.frame);
     tab.exit->setGeometry(twipsRect(3120, 2520, 2055, 375));
 
     auto *makerLine = new info::LinkLabel(QString::fromUtf8(maker::kRightsNoticeWithUrl), tab.frame);
