@@ -1,13 +1,13 @@
 #include "app_windows.h"
 
 #include "agency/agency_fee_window.h"
-#include "browser_loader.h"
+#include "browser_process.h"
 #include "court/court_fee_window.h"
 #include "show_once.h"
 
 namespace app {
 
-AppWindows::AppWindows(QObject *parent) : QObject(parent) {}
+AppWindows::AppWindows(QObject *parent) : QObject(parent), m_browser(new BrowserProcess(this)) {}
 
 QWidget *AppWindows::showCourtWindow()
 {
@@ -27,9 +27,9 @@ QWidget *AppWindows::showAgencyWindow()
     });
 }
 
-QWidget *AppWindows::showBrowser()
+void AppWindows::showBrowser()
 {
-    return showOnce(m_browser, &createBrowserWindow);
+    m_browser->show();
 }
 
 }  // namespace app

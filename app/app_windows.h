@@ -7,9 +7,12 @@ class QWidget;
 
 namespace app {
 
+class BrowserProcess;
+
 // The program's windows beyond the launcher: each exists at most once, is
 // created on its first showing and discarded when closed. Every window that
-// asks for the browser gets it through here.
+// asks for the browser gets it through here; the browser window lives in a
+// process of its own.
 class AppWindows : public QObject {
     Q_OBJECT
 public:
@@ -17,16 +20,16 @@ public:
 
     QWidget *showCourtWindow();
     QWidget *showAgencyWindow();
-    QWidget *showBrowser();
+    void showBrowser();
 
     QWidget *courtWindow() const { return m_court; }
     QWidget *agencyWindow() const { return m_agency; }
-    QWidget *browser() const { return m_browser; }
+    BrowserProcess *browser() const { return m_browser; }
 
 private:
     QPointer<QWidget> m_court;
     QPointer<QWidget> m_agency;
-    QPointer<QWidget> m_browser;
+    BrowserProcess *m_browser;
 };
 
 }  // namespace app

@@ -1,17 +1,17 @@
 #include "browser_window.h"
 
-#include "engine_setup.h"
-#include "web_page.h"
 #include "info/taskbar.h"
 #include "info/twips.h"
 #include "resources/maker_texts.h"
+#include "url_policy.h"
+#include "web_page.h"
 #include "web_pages.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
@@ -28,16 +28,9 @@ using info::twips;
 
 namespace {
 
-// Web view errors are not reported: a failed step is skipped and the next one
-// runs. Nothing may escape into Qt's event loop.
-template <typename Step>
-void ignoringErrors(Step &&step) noexcept
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
+// How long a navigation may stay asked for without the view starting a load
+// or showing a new address before the window stops waiting for it.
+constexpr int kRequestPatienceMs = 1500;
 
 struct ToolbarButton {
     const char *key;
@@ -71,13 +64,8 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
     resize(twips(6540), twips(5130));
     setWindowState(Qt::WindowMaximized);
 
-    // Off the record: cookies, cache and storage live in memory only. The
-    // engine still makes empty folders under the profile's path, so that path
-    // is a scratch folder that goes with the window.
-    browser::prepareEngine();
+    // Off the record: cookies, cache and storage live in memory only.
     m_profile = new QWebEngineProfile(this);
-    if (m_scratch.isValid())
-        m_profile->setPersistentStoragePath(m_scratch.path());
 
     buildToolbar();
     buildAddressBar();
@@ -102,7 +90,7 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
 
 frmBrowser::~frmBrowser()
 {
-    // The page goes before its profile, and both before the scratch folder.
+    // The page goes before its profile.
     delete brwWebBrowser;
     delete m_profile;
 }
@@ -142,8 +130,11 @@ void frmBrowser::buildAddressBar()
     cboAddress->setEditText(QString::fromUtf8(maker::kUrl));
     lblAddress->setBuddy(cboAddress);
 
-    cboAddress->lineEdit()->installEventFilter(this);
-    connect(cboAddress, &QComboBox::currentIndexChanged, this, &frmBrowser::addressSelected);
+    // Keys reach the combo box first (it is its edit field's focus proxy), so
+    // Enter is taken there. A pick from the list, even of the entry shown,
+    // is an activation; typing never is.
+    cboAddress->installEventFilter(this);
+    connect(cboAddress, &QComboBox::activated, this, &frmBrowser::addressSelected);
 }
 
 void frmBrowser::buildWebView()
@@ -152,7 +143,7 @@ void frmBrowser::buildWebView()
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
     brwWebBrowser->setGeometry(twips(50), twips(1215), twips(5393), twips(3734));
 
-    auto *page = new WebPage(m_profile, brwWebBrowser);
+    auto *page = new WebPage(m_profile, this);
     brwWebBrowser->setPage(page);
     // Nothing is saved: downloads are refused.
     connect(m_profile, &QWebEngineProfile::downloadRequested, this,
@@ -167,7 +158,18 @@ void frmBrowser::buildWebView()
         downloadComplete();
         // A completed navigation goes into the address list.
         if (ok)
-            ignoringErrors([&] { recordAddress(); });
+            recordAddress();
+    });
+    // Same-document navigations (an anchor, history.pushState, Back over an
+    // anchor) load nothing: the new address is all the view reports.
+    connect(page, &QWebEnginePage::urlChanged, this, [this] {
+        m_requested = false;
+        if (!isBusy())
+            showLocationName();
+    });
+    connect(page, &QWebEnginePage::titleChanged, this, [this] {
+        if (!isBusy())
+            showLocationName();
     });
 }
 
@@ -182,26 +184,25 @@ void frmBrowser::showEvent(QShowEvent *event)
 
 void frmBrowser::load()
 {
-    ignoringErrors([&] { tbToolBar->update(); });
-    ignoringErrors([&] { layoutControls(); });
-    ignoringErrors([&] { cboAddress->move(twips(50), lblAddress->y() + lblAddress->height() + twips(15)); });
+    tbToolBar->update();
+    layoutControls();
+    cboAddress->move(twips(50), lblAddress->y() + lblAddress->height() + twips(15));
     if (m_startingAddress.isEmpty())
         return;
-    ignoringErrors([&] { cboAddress->setEditText(m_startingAddress); });
-    ignoringErrors([&] {
+    {
         // Appending to the list selects nothing.
         const QSignalBlocker quiet(cboAddress);
         cboAddress->addItem(m_startingAddress);
         cboAddress->setEditText(m_startingAddress);
-    });
-    ignoringErrors([&] { timTimer->start(); });
-    ignoringErrors([&] { navigate(m_startingAddress); });
+    }
+    timTimer->start();
+    navigate(m_startingAddress);
 }
 
 void frmBrowser::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ignoringErrors([&] { layoutControls(); });
+    layoutControls();
 }
 
 void frmBrowser::layoutControls()
@@ -218,10 +219,10 @@ void frmBrowser::layoutControls()
 
 bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == cboAddress && event->type() == QEvent::KeyPress && !cboAddress->view()->isVisible()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ignoringErrors([&] { addressSelected(); });
+            addressSelected();
             return true;
         }
     }
@@ -230,52 +231,46 @@ bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
 
 void frmBrowser::addressSelected()
 {
-    ignoringErrors([&] {
-        if (m_navigationGuard)
-            return;
-        timTimer->start();
-        navigate(cboAddress->currentText());
-    });
+    if (m_navigationGuard)
+        return;
+    timTimer->start();
+    navigate(cboAddress->currentText());
 }
 
 void frmBrowser::timerTick()
 {
-    ignoringErrors([&] {
-        if (isBusy()) {
-            setWindowTitle(kWorking);
-        } else {
-            timTimer->stop();
-            showLocationName();
-        }
-    });
+    if (isBusy()) {
+        setWindowTitle(kWorking);
+    } else {
+        timTimer->stop();
+        showLocationName();
+    }
 }
 
 void frmBrowser::toolbarClicked(QAction *button)
 {
-    ignoringErrors([&] { timTimer->start(); });
+    timTimer->start();
     const QString key = button->objectName();
-    ignoringErrors([&] {
-        if (key == QLatin1String("Back")) {
-            goBack();
-        } else if (key == QLatin1String("Forward")) {
-            goForward();
-        } else if (key == QLatin1String("Refresh")) {
-            refresh();
-        } else if (key == QLatin1String("Home")) {
-            navigate(QString::fromUtf8(browser::kHomePage));
-        } else if (key == QLatin1String("Search")) {
-            navigate(QString::fromLatin1(browser::kSearchPage));
-        } else if (key == QLatin1String("Stop")) {
-            ignoringErrors([&] { timTimer->stop(); });
-            ignoringErrors([&] { stop(); });
-            ignoringErrors([&] { showLocationName(); });
-        }
-    });
+    if (key == QLatin1String("Back")) {
+        goBack();
+    } else if (key == QLatin1String("Forward")) {
+        goForward();
+    } else if (key == QLatin1String("Refresh")) {
+        refresh();
+    } else if (key == QLatin1String("Home")) {
+        navigate(QString::fromUtf8(browser::kHomePage));
+    } else if (key == QLatin1String("Search")) {
+        navigate(QString::fromLatin1(browser::kSearchPage));
+    } else if (key == QLatin1String("Stop")) {
+        timTimer->stop();
+        stop();
+        showLocationName();
+    }
 }
 
 void frmBrowser::downloadComplete()
 {
-    ignoringErrors([&] { showLocationName(); });
+    showLocationName();
 }
 
 void frmBrowser::recordAddress()
@@ -293,21 +288,32 @@ void frmBrowser::recordAddress()
 
 void frmBrowser::navigate(const QString &address)
 {
-    const QUrl url = QUrl::fromUserInput(address);
-    if (url.isEmpty() || !url.isValid())
-        return;  // nothing to go to: the view stays as it is
-    // The view reports the start of a load a little later; until then the
-    // request itself makes it busy. A script address runs in the page and
-    // starts no load.
-    m_requested = url.scheme() != QLatin1String("javascript");
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    // Nothing to go to, or not the web: the view stays as it is.
+    if (!browser::isAllowedTopLevel(url))
+        return;
+    request();
     brwWebBrowser->load(url);
+}
+
+void frmBrowser::request()
+{
+    // The view reports the start of a load a little later; until then the
+    // request itself makes it busy.
+    m_requested = true;
+    m_requestClock.start();
+}
+
+bool frmBrowser::isBusy() const
+{
+    return m_loading || (m_requested && m_requestClock.elapsed() < kRequestPatienceMs);
 }
 
 void frmBrowser::goBack()
 {
     if (!brwWebBrowser->history()->canGoBack())
         return;
-    m_requested = true;
+    request();
     brwWebBrowser->back();
 }
 
@@ -315,7 +321,7 @@ void frmBrowser::goForward()
 {
     if (!brwWebBrowser->history()->canGoForward())
         return;
-    m_requested = true;
+    request();
     brwWebBrowser->forward();
 }
 
@@ -323,7 +329,7 @@ void frmBrowser::refresh()
 {
     if (brwWebBrowser->url().isEmpty())
         return;
-    m_requested = true;
+    request();
     brwWebBrowser->reload();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
 #include <QWidget>
 
 class QAction;
@@ -16,6 +16,8 @@ class QWebEngineView;
 
 // The built-in browser: a toolbar, an address bar and a web view on a
 // private, off-the-record profile. The caption follows the page shown.
+// It runs in a process of its own (see main.cpp), so that nothing a page
+// does can reach the calculators.
 class frmBrowser : public QWidget {
     Q_OBJECT
     // Address loaded when the window opens; empty means "wait for the user".
@@ -51,11 +53,12 @@ private:
 
     // The web view's operations in the terms the window uses.
     void navigate(const QString &address);
+    void request();
     void goBack();
     void goForward();
     void refresh();
     void stop();
-    bool isBusy() const { return m_requested || m_loading; }
+    bool isBusy() const;
     QString locationName() const;
     QString locationUrl() const;
     void showLocationName();
@@ -63,12 +66,12 @@ private:
     QString m_startingAddress;
     bool m_navigationGuard = false;
     // Busy from the moment a navigation is asked for until the view ends it.
+    // A request that the view answers with neither a load nor a new address
+    // (the page's own address again) ends after a short while.
     bool m_requested = false;
+    QElapsedTimer m_requestClock;
     bool m_loading = false;
     bool m_loaded = false;
-
-    // Where the engine may put its scratch folders; removed with the window.
-    QTemporaryDir m_scratch;
     QWebEngineProfile *m_profile = nullptr;
     QList<QIcon> imlIcons;
     QToolBar *tbToolBar = nullptr;

@@ -1,138 +1,493 @@
-// Every link label shows the one browser window, loaded on demand from the
-// program's folder; a second click brings it forward without reloading it, and
-// after it is closed it opens afresh. Runs with the real web engine.
+// The link labels and the browser in its own process, with the real engine:
+// one browser window at most, raised without reloading; a browser that is
+// closed, killed or stuck in dialogs never takes the calculators with it;
+// the program lives as long as any of its windows, the browser's included,
+// and the browser dies with the program. As root the sandbox is off for these
+// tests only, except in the last one, which runs the program as a normal user
+// with the sandbox on, as real users run it.
 #include "app_windows.h"
+#include "browser_process.h"
 #include "launcher_window.h"
 #include "modal_guard.h"
 #include "resources/font_substitutions.h"
-#include "resources/maker_texts.h"
+#include "test_server.h"
+#include "x11_windows.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QLabel>
-#include <QPointer>
-#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr int kStartTimeout = 60000;
+
+bool processAlive(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+// The viewable windows of a process.
+QList<x11::Window> shownWindows(qint64 pid)
+{
+    QList<x11::Window> shown;
+    for (const x11::Window &w : x11::windowsOf(pid)) {
+        if (w.viewable)
+            shown << w;
+    }
+    return shown;
+}
+
+// Types into the window's focused box, through the window as the platform
+// delivers keys; the window need not be the active one, since the browser in
+// its other process may hold the X input focus.
+void typeInto(QWidget *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window->windowHandle(), c.toLatin1());
+}
+
+// A page's dialogs are titled with the page's host.
+const QString kDialogTitle = QStringLiteral("127.0.0.1");
+
+// Closes a process's main window through its close box: the one shown window
+// that is not a page's dialog.
+bool closeWindowOf(qint64 pid)
+{
+    for (const x11::Window &w : shownWindows(pid)) {
+        if (w.title != kDialogTitle)
+            return x11::requestClose(w.id);
+    }
+    return false;
+}
+
+// Lines a child program printed, read as they come.
+class ProgramOutput {
+public:
+    explicit ProgramOutput(QProcess *process) : m_process(process) {}
+    // Waits for a line starting with `prefix`; returns the rest of it.
+    QString waitFor(const QString &prefix, int timeout = kStartTimeout)
+    {
+        QString found;
+        (void)QTest::qWaitFor([&] {
+            m_text += QString::fromLocal8Bit(m_process->readAllStandardOutput());
+            for (const QString &line : m_text.split(QLatin1Char('\n'))) {
+                if (line.startsWith(prefix)) {
+                    found = line.mid(prefix.size()).trimmed();
+                    return true;
+                }
+            }
+            return m_process->state() == QProcess::NotRunning;
+        }, timeout);
+        return found;
+    }
+
+private:
+    QProcess *m_process;
+    QString m_text;
+};
+
+}  // namespace
 
 class BrowserLinkTests : public QObject {
     Q_OBJECT
 
-private:
-    // Clicks a link label the way a user does, on the tab that holds it.
-    static void clickLink(QWidget *window, const QString &name)
-    {
-        auto *label = window->findChild<QLabel *>(name);
-        QVERIFY2(label, qPrintable(name));
-        if (auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"))) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (tabs->widget(i)->isAncestorOf(label))
-                    tabs->setCurrentIndex(i);
-            }
-        }
-        QVERIFY(label->isVisible());
-        QTest::mouseClick(label, Qt::LeftButton);
-    }
-
-    // Whether a web engine helper process runs as a child of this test.
-    static bool webEngineRunning()
-    {
-        const QString self = QString::number(QCoreApplication::applicationPid());
-        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-            if (!status.open(QIODevice::ReadOnly))
-                continue;
-            const QString text = QString::fromUtf8(status.readAll());
-            if (text.startsWith(QStringLiteral("Name:\tQtWebEngineProc"))
-                && text.contains(QStringLiteral("\nPPid:\t%1\n").arg(self)))
-                return true;
-        }
-        return false;
-    }
-
 private slots:
-    void initTestCase()
-    {
-        resources::installFontSubstitutions();
-        // The engine's sandbox cannot run as root; only the test environment switches it off.
-        QVERIFY2(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") || geteuid() != 0,
-                 "run as root with QTWEBENGINE_DISABLE_SANDBOX=1");
-    }
+    void initTestCase();
+    void cleanup();
 
-    void cleanup()
-    {
-        QVERIFY2(m_guard.unexpected().isEmpty(), qPrintable(m_guard.report()));
-        m_guard.reset();
-    }
-
-    void everyLinkShowsTheOneBrowser()
-    {
-        app::AppWindows windows;
-        Form4 launcher;
-        connect(&launcher, &Form4::browserRequested, &windows, &app::AppWindows::showBrowser);
-        launcher.show();
-        QWidget *court = windows.showCourtWindow();
-        QWidget *agency = windows.showAgencyWindow();
-        QVERIFY(court && agency);
-        QVERIFY2(!webEngineRunning(), "the web engine started before the browser was opened");
-
-        clickLink(&launcher, QStringLiteral("Label1"));
-        QPointer<QWidget> browser = windows.browser();
-        QVERIFY2(browser, "the browser library did not load");
-        QVERIFY(browser->inherits("frmBrowser"));
-        QVERIFY(browser->isVisible() && !browser->parentWidget());
-        QCOMPARE(browser->windowTitle(), QString::fromUtf8(maker::kUrl));
-
-        // Load a page so that a reload would show.
-        auto *address = browser->findChild<QComboBox *>(QStringLiteral("cboAddress"));
-        QObject *view = browser->findChild<QObject *>(QStringLiteral("brwWebBrowser"));
-        QVERIFY(address && view);
-        QSignalSpy started(view, SIGNAL(loadStarted()));
-        QSignalSpy finished(view, SIGNAL(loadFinished(bool)));
-        address->setEditText(QStringLiteral("data:text/html,<title>here</title>page"));
-        QTest::keyClick(address->lineEdit(), Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
-        QTRY_COMPARE(browser->windowTitle(), QStringLiteral("here"));
-        QVERIFY(webEngineRunning());  // it starts with the browser
-        const int loads = started.count();
-
-        const QList<QPair<QWidget *, QString>> links = {
-            {&launcher, QStringLiteral("Label4")}, {court, QStringLiteral("Label3")},
-            {court, QStringLiteral("Label4")},     {court, QStringLiteral("Label5")},
-            {court, QStringLiteral("Label6")},     {court, QStringLiteral("Label22")},
-            {agency, QStringLiteral("Label4")},    {agency, QStringLiteral("Label22")},
-        };
-        for (const auto &[window, name] : links) {
-            browser->showMinimized();
-            clickLink(window, name);
-            QCOMPARE(windows.browser(), browser.data());
-            QVERIFY2(!browser->isMinimized(), qPrintable(name));
-        }
-        QTest::qWait(200);
-        QCOMPARE(started.count(), loads);
-        QCOMPARE(browser->windowTitle(), QStringLiteral("here"));
-
-        browser->close();
-        QTRY_VERIFY(browser.isNull());
-        clickLink(court, QStringLiteral("Label22"));
-        QWidget *fresh = windows.browser();
-        QVERIFY(fresh && fresh->isVisible());
-        QCOMPARE(fresh->windowTitle(), QString::fromUtf8(maker::kUrl));
-        QCOMPARE(fresh->findChild<QComboBox *>(QStringLiteral("cboAddress"))->currentText(), QString::fromUtf8(maker::kUrl));
-        fresh->close();
-        court->close();
-        agency->close();
-    }
+    void everyLinkShowsTheOneBrowser();
+    void killedBrowserLeavesCalculators();
+    void dialogLoopLeavesCalculatorsWorking();
+    void browserThatCannotStartSaysWhy_data();
+    void browserThatCannotStartSaysWhy();
+    void rootWithSandboxSaysWhy();
+    void programOutlivesLauncherWhileBrowserOpen();
+    void browserEndsWithKilledProgram();
+    void sandboxedAsNormalUser();
 
 private:
+    // Clicks a link label as a user does: on the tab that holds it, at its
+    // place in the window.
+    void clickLink(QWidget *window, const QString &name);
+    QProcess *startHarness(const QStringList &arguments);
+
+    TestServer m_server;
     ModalGuard m_guard;
+    QList<QProcess *> m_harnesses;
 };
+
+void BrowserLinkTests::initTestCase()
+{
+    resources::installFontSubstitutions();
+    QVERIFY(m_server.start());
+    QVERIFY2(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") || geteuid() != 0,
+             "run as root with QTWEBENGINE_DISABLE_SANDBOX=1");
+}
+
+void BrowserLinkTests::cleanup()
+{
+    for (QProcess *harness : std::as_const(m_harnesses)) {
+        harness->kill();
+        harness->waitForFinished();
+        delete harness;
+    }
+    m_harnesses.clear();
+    QVERIFY2(m_guard.unexpected().isEmpty(), qPrintable(m_guard.report()));
+    m_guard.reset();
+}
+
+void BrowserLinkTests::clickLink(QWidget *window, const QString &name)
+{
+    auto *label = window->findChild<QLabel *>(name);
+    QVERIFY2(label, qPrintable(name));
+    if (auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"))) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(label))
+                tabs->setCurrentIndex(i);
+        }
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(label->isVisible());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, label->mapTo(window, label->rect().center()));
+}
+
+QProcess *BrowserLinkTests::startHarness(const QStringList &arguments)
+{
+    auto *harness = new QProcess;
+    m_harnesses << harness;
+    harness->setProcessChannelMode(QProcess::SeparateChannels);
+    harness->start(QStringLiteral(QUORVEL_PROGRAM_HARNESS), arguments);
+    return harness;
+}
+
+void BrowserLinkTests::everyLinkShowsTheOneBrowser()
+{
+    app::AppWindows windows;
+    windows.browser()->setStartingAddress(m_server.url(QStringLiteral("/start")));
+    QSignalSpy shown(windows.browser(), &app::BrowserProcess::shown);
+    QSignalSpy finished(windows.browser(), &app::BrowserProcess::finished);
+    Form4 launcher;
+    connect(&launcher, &Form4::browserRequested, &windows, &app::AppWindows::showBrowser);
+    launcher.show();
+    QWidget *court = windows.showCourtWindow();
+    QWidget *agency = windows.showAgencyWindow();
+    QVERIFY(court && agency);
+    QVERIFY(!windows.browser()->isRunning());
+
+    clickLink(&launcher, QStringLiteral("Label1"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, kStartTimeout);
+    const qint64 pid = windows.browser()->processId();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.hits(QStringLiteral("/start")), 1, kStartTimeout);
+    QTRY_VERIFY(!shownWindows(pid).isEmpty());
+
+    // Every other link brings the same window forward without reloading it.
+    const QList<QPair<QWidget *, QString>> links = {
+        {&launcher, QStringLiteral("Label4")}, {court, QStringLiteral("Label3")},
+        {court, QStringLiteral("Label4")},     {court, QStringLiteral("Label5")},
+        {court, QStringLiteral("Label6")},     {court, QStringLiteral("Label22")},
+        {agency, QStringLiteral("Label4")},    {agency, QStringLiteral("Label22")},
+    };
+    for (const auto &[window, name] : links) {
+        const qsizetype before = shown.count();
+        clickLink(window, name);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), before + 1, kStartTimeout);
+        QCOMPARE(windows.browser()->processId(), pid);
+    }
+    QCOMPARE(shownWindows(pid).size(), 1);
+    QCOMPARE(m_server.hits(QStringLiteral("/start")), 1);
+
+    // Closed through its close box, it ends; the next click opens it afresh.
+    QVERIFY(closeWindowOf(pid));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kStartTimeout);
+    QVERIFY(!windows.browser()->isRunning());
+    clickLink(court, QStringLiteral("Label22"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), links.size() + 2, kStartTimeout);
+    QVERIFY(windows.browser()->processId() != pid);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.hits(QStringLiteral("/start")), 2, kStartTimeout);
+    court->close();
+    agency->close();
+}
+
+void BrowserLinkTests::killedBrowserLeavesCalculators()
+{
+    app::AppWindows windows;
+    QSignalSpy shown(windows.browser(), &app::BrowserProcess::shown);
+    QSignalSpy finished(windows.browser(), &app::BrowserProcess::finished);
+    QWidget *court = windows.showCourtWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(court));
+    auto *tabs = court->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(0);
+    auto *amount = court->findChild<QLineEdit *>(QStringLiteral("Text12"));
+    auto *fee = court->findChild<QLineEdit *>(QStringLiteral("Text11"));
+    auto *compute = court->findChild<QPushButton *>(QStringLiteral("Command6"));
+    QTest::mouseClick(court->windowHandle(), Qt::LeftButton, {}, amount->mapTo(court, amount->rect().center()));
+    typeInto(court, QStringLiteral("150000"));
+    QTest::mouseClick(court->windowHandle(), Qt::LeftButton, {}, compute->mapTo(court, compute->rect().center()));
+    QCOMPARE(fee->text(), QStringLiteral("3300"));
+
+    // The civil tab's own maker line: choosing another tab would empty the boxes.
+    clickLink(court, QStringLiteral("Label3"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, kStartTimeout);
+    const qint64 pid = windows.browser()->processId();
+    QVERIFY(::kill(pid_t(pid), SIGKILL) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kStartTimeout);
+
+    QVERIFY(court->isVisible());
+    QCOMPARE(amount->text(), QStringLiteral("150000"));
+    QCOMPARE(fee->text(), QStringLiteral("3300"));
+    clickLink(court, QStringLiteral("Label3"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, kStartTimeout);
+    QVERIFY(windows.browser()->processId() != pid);
+    court->close();
+}
+
+void BrowserLinkTests::dialogLoopLeavesCalculatorsWorking()
+{
+    app::AppWindows windows;
+    windows.browser()->setStartingAddress(m_server.url(QStringLiteral("/alerts")));
+    QSignalSpy shown(windows.browser(), &app::BrowserProcess::shown);
+    QSignalSpy finished(windows.browser(), &app::BrowserProcess::finished);
+    QWidget *agency = windows.showAgencyWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(agency));
+    clickLink(agency, QStringLiteral("Label22"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, kStartTimeout);
+    const qint64 pid = windows.browser()->processId();
+    // The browser window and the page's dialog.
+    QTRY_COMPARE_WITH_TIMEOUT(shownWindows(pid).size(), 2, kStartTimeout);
+
+    auto *tabs = agency->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(0);
+    QVERIFY(!QApplication::activeModalWidget());
+    auto *amount = agency->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    QVERIFY(amount);
+    QTest::mouseClick(agency->windowHandle(), Qt::LeftButton, {}, amount->mapTo(agency, amount->rect().center()));
+    typeInto(agency, QStringLiteral("100000"));
+    auto *compute = agency->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QTest::mouseClick(agency->windowHandle(), Qt::LeftButton, {}, compute->mapTo(agency, compute->rect().center()));
+    QVERIFY(!agency->findChild<QLineEdit *>(QStringLiteral("Text2"))->text().isEmpty());
+
+    // The browser window still closes, dialog and all.
+    QVERIFY(closeWindowOf(pid));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kStartTimeout);
+    agency->close();
+}
+
+void BrowserLinkTests::browserThatCannotStartSaysWhy_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no usable sandbox")
+        << QStringLiteral("echo 'No usable sandbox! Update your kernel' >&2; exit 1") << QStringLiteral("普通用户");
+    QTest::newRow("other failure") << QStringLiteral("echo 'something else' >&2; kill -SEGV $$")
+                                   << QStringLiteral("内置浏览器未能启动。");
+}
+
+void BrowserLinkTests::browserThatCannotStartSaysWhy()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("quorvel-browser"));
+    QFile file(program);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + script.toUtf8() + "\n");
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    app::AppWindows windows;
+    windows.browser()->setProgram(program);
+    QSignalSpy finished(windows.browser(), &app::BrowserProcess::finished);
+    QString text;
+    m_guard.expect([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            text = box->text();
+        modal->close();
+    });
+    Form4 launcher;
+    connect(&launcher, &Form4::browserRequested, &windows, &app::AppWindows::showBrowser);
+    launcher.show();
+    clickLink(&launcher, QStringLiteral("Label4"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kStartTimeout);
+    QTRY_VERIFY2(text.contains(said), qPrintable(text));
+}
+
+void BrowserLinkTests::rootWithSandboxSaysWhy()
+{
+    if (geteuid() != 0)
+        QSKIP("only root cannot start the sandbox");
+    const QByteArray saved = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    app::AppWindows windows;
+    QString text;
+    m_guard.expect([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            text = box->text();
+        modal->close();
+    });
+    Form4 launcher;
+    connect(&launcher, &Form4::browserRequested, &windows, &app::AppWindows::showBrowser);
+    launcher.show();
+    clickLink(&launcher, QStringLiteral("Label1"));
+    QTRY_VERIFY(!text.isEmpty());
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", saved);
+    QVERIFY(!windows.browser()->isRunning());
+    QVERIFY2(text.contains(QStringLiteral("普通用户")) && text.contains(QStringLiteral("root")), qPrintable(text));
+}
+
+void BrowserLinkTests::programOutlivesLauncherWhileBrowserOpen()
+{
+    QProcess *harness = startHarness({});
+    ProgramOutput output(harness);
+    const qint64 browser = output.waitFor(QStringLiteral("browser ")).toLongLong();
+    QVERIFY(browser > 0);
+    QTRY_VERIFY(!shownWindows(browser).isEmpty());
+
+    // The launcher closes first: the program goes on while the browser is open.
+    QTRY_VERIFY(!shownWindows(harness->processId()).isEmpty());
+    QVERIFY(closeWindowOf(harness->processId()));
+    QTRY_VERIFY(shownWindows(harness->processId()).isEmpty());
+    QVERIFY(!harness->waitForFinished(1000));
+    QVERIFY(processAlive(browser));
+
+    // The browser closes last: the program ends.
+    QVERIFY(closeWindowOf(browser));
+    QVERIFY(harness->waitForFinished(kStartTimeout));
+    QCOMPARE(harness->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(harness->exitCode(), 0);
+    QTRY_VERIFY(!processAlive(browser));
+}
+
+void BrowserLinkTests::browserEndsWithKilledProgram()
+{
+    QProcess *harness = startHarness({});
+    ProgramOutput output(harness);
+    const qint64 browser = output.waitFor(QStringLiteral("browser ")).toLongLong();
+    QVERIFY(browser > 0);
+    QVERIFY(::kill(pid_t(harness->processId()), SIGKILL) == 0);
+    QVERIFY(harness->waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(browser), 10000);
+}
+
+void BrowserLinkTests::sandboxedAsNormalUser()
+{
+    if (geteuid() != 0)
+        QSKIP("run as a normal user, every browser test already has the sandbox on");
+    // A normal user of our own making.
+    const QString user = QStringLiteral("quorvel-sandbox-test");
+    if (QProcess::execute(QStringLiteral("id"), {QStringLiteral("-u"), user}) != 0) {
+        QCOMPARE(QProcess::execute(QStringLiteral("useradd"),
+                                   {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
+                                    QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"), user}),
+                 0);
+    }
+    // The programs, where that user can reach them, and a home of its own.
+    QTemporaryDir place;
+    QVERIFY(place.isValid());
+    QVERIFY(::chmod(QFile::encodeName(place.path()).constData(), 0755) == 0);
+    const QString harness = place.filePath(QStringLiteral("quorvel_program_harness"));
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_PROGRAM_HARNESS), harness));
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_BROWSER_PROGRAM), place.filePath(QStringLiteral("quorvel-browser"))));
+    const QString home = place.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    QCOMPARE(QProcess::execute(QStringLiteral("chown"), {user, home}), 0);
+    // An X display that user may use: our own, with its own authority file.
+    const QString authority = place.filePath(QStringLiteral("xauthority"));
+    QFile(authority).open(QIODevice::WriteOnly);
+    QCOMPARE(QProcess::execute(QStringLiteral("chown"), {user, authority}), 0);
+    QProcess display;
+    display.start(QStringLiteral("xvfb-run"),
+                  {QStringLiteral("-a"), QStringLiteral("-f"), authority, QStringLiteral("-s"),
+                   QStringLiteral("-screen 0 1280x1024x24"), QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("chown %1 \"$XAUTHORITY\"; echo \"display $DISPLAY\"; exec sleep 600").arg(user)});
+    ProgramOutput displayOutput(&display);
+    const QString name = displayOutput.waitFor(QStringLiteral("display "), 20000);
+    QVERIFY2(!name.isEmpty(), display.readAllStandardError().constData());
+
+    QProcess program;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    environment.insert(QStringLiteral("DISPLAY"), name);
+    environment.insert(QStringLiteral("XAUTHORITY"), authority);
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                       QStringLiteral("--disable-background-networking --disable-component-update --no-first-run"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral("runuser"), {QStringLiteral("-u"), user, QStringLiteral("--"), harness});
+    ProgramOutput output(&program);
+    const qint64 programId = output.waitFor(QStringLiteral("program ")).toLongLong();
+    const qint64 browser = output.waitFor(QStringLiteral("browser ")).toLongLong();
+    QVERIFY2(programId > 0 && browser > 0, program.readAllStandardError().constData());
+
+    // Alt+A, the address typed, Enter: on that display's keyboard.
+    const QString page = m_server.url(QStringLiteral("/sandboxed"));
+    QProcessEnvironment keyboard = QProcessEnvironment::systemEnvironment();
+    keyboard.insert(QStringLiteral("DISPLAY"), name);
+    keyboard.insert(QStringLiteral("XAUTHORITY"), authority);
+    auto typeKeys = [&](const QStringList &arguments) {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(keyboard);
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        return xdotool.waitForFinished() && xdotool.exitCode() == 0;
+    };
+    QTest::qWait(1000);  // the window takes the focus once it is mapped
+    QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("alt+a")}));
+    QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+    QVERIFY(typeKeys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), page}));
+    QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("Return")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.hits(QStringLiteral("/sandboxed")), 1, kStartTimeout);
+
+    // The sandbox was on: no engine process of the browser was told otherwise.
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    int engines = 0;
+    while (processes.hasNext()) {
+        const QString folder = processes.next();
+        QFile commandLine(folder + QStringLiteral("/cmdline"));
+        if (!commandLine.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = commandLine.readAll();
+        if (!line.contains("QtWebEngineProcess"))
+            continue;
+        QFile status(folder + QStringLiteral("/status"));
+        status.open(QIODevice::ReadOnly);
+        if (!status.readAll().contains("\nPPid:\t" + QByteArray::number(browser) + "\n"))
+            continue;
+        ++engines;
+        QVERIFY2(!line.contains("--no-sandbox"), line.constData());
+    }
+    QVERIFY(engines > 0);
+
+    // Closing the browser and the launcher ends the program; the user's home stays empty.
+    {
+        const x11::OtherDisplay other(name.toLocal8Bit(), QFile::encodeName(authority));
+        QVERIFY(closeWindowOf(browser));
+        QTRY_VERIFY_WITH_TIMEOUT(!processAlive(browser), kStartTimeout);
+        QVERIFY(closeWindowOf(programId));
+    }
+    QVERIFY(program.waitForFinished(kStartTimeout));
+    QCOMPARE(program.exitCode(), 0);
+    display.kill();
+    display.waitForFinished();
+    QStringList left;
+    QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        left << it.next();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+}
 
 QTEST_MAIN(BrowserLinkTests)
 #include "browser_link_tests.moc"

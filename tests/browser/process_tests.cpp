@@ -1,83 +1,188 @@
-// The browser as the program uses it, in a process of its own.
-// It keeps nothing on disk: with HOME and the XDG folders in an empty folder,
-// using it leaves nothing there beyond what any Qt window does. And as root
-// with the sandbox on, where the engine cannot start, it stays closed instead
-// of taking the program down.
-#include <QDir>
+// The browser program on its own, as the program starts it: it keeps nothing
+// on disk, refuses a certificate it cannot trust, and ends when its window
+// closes or when the program that started it goes away.
+#include "test_server.h"
+#include "x11_windows.h"
+
 #include <QDirIterator>
 #include <QProcess>
-#include <QSet>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
+namespace {
+
+constexpr int kTimeout = 60000;
+
+QStringList entriesUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    return found;
+}
+
+// An HTTPS server on 127.0.0.1 with a certificate that nobody trusts.
+class UntrustedServer : public QObject {
+public:
+    bool start(const QString &folder)
+    {
+        const QString key = folder + QStringLiteral("/key.pem"), cert = folder + QStringLiteral("/cert.pem");
+        const int made = QProcess::execute(
+            QStringLiteral("openssl"),
+            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+             QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+        if (made != 0)
+            return false;
+        QFile keyFile(key), certFile(cert);
+        if (!keyFile.open(QIODevice::ReadOnly) || !certFile.open(QIODevice::ReadOnly))
+            return false;
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+        configuration.setLocalCertificate(QSslCertificate(certFile.readAll()));
+        m_server.setSslConfiguration(configuration);
+        connect(&m_server, &QSslServer::startedEncryptionHandshake, this, [this] { ++handshakes; });
+        connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    if (!socket->readAll().isEmpty())
+                        ++requests;
+                });
+            }
+        });
+        connect(&m_server, &QSslServer::errorOccurred, this, [](QSslSocket *, QAbstractSocket::SocketError) {});
+        return m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    QString url() const { return QStringLiteral("https://127.0.0.1:%1/secure").arg(m_server.serverPort()); }
+
+    int handshakes = 0;
+    int requests = 0;
+
+private:
+    QSslServer m_server;
+};
+
+// The browser program with a home of its own; reads what it says.
+class Browser {
+public:
+    explicit Browser(const QString &home, const QString &startingAddress = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+            environment.remove(QString::fromLatin1(name));
+        process.setProcessEnvironment(environment);
+        QStringList arguments{QStringLiteral("--control")};
+        if (!startingAddress.isEmpty())
+            arguments << QStringLiteral("--starting-address") << startingAddress;
+        process.start(QStringLiteral(QUORVEL_BROWSER_PROGRAM), arguments);
+    }
+    ~Browser()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    // Waits until the browser has said `line`.
+    bool waitFor(const QByteArray &line)
+    {
+        return QTest::qWaitFor([&] {
+            output += process.readAllStandardOutput();
+            return output.split('\n').contains(line) || process.state() == QProcess::NotRunning;
+        }, kTimeout) && output.split('\n').contains(line);
+    }
+    QString scratch() const
+    {
+        for (const QByteArray &line : output.split('\n')) {
+            if (line.startsWith("scratch "))
+                return QFile::decodeName(line.mid(8));
+        }
+        return {};
+    }
+
+    QProcess process;
+    QByteArray output;
+};
+
+}  // namespace
 
 class ProcessTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void browserWritesNothingUnderHome();
-    void rootWithSandboxLeavesProgramRunning();
-
-private:
-    // Runs the helper in an empty home; lists what it left there.
-    static bool run(const QString &mode, QSet<QString> *files, QString *output);
+    void untrustedHttpsLeavesHomeEmpty();
+    void endsWhenItsProgramGoes();
+    void endsWhenItsWindowCloses();
 };
 
-bool ProcessTests::run(const QString &mode, QSet<QString> *files, QString *output)
+void ProcessTests::untrustedHttpsLeavesHomeEmpty()
+{
+    QTemporaryDir home, keys;
+    UntrustedServer server;
+    QVERIFY(server.start(keys.path()));
+    Browser browser(home.path(), server.url());
+    QVERIFY2(browser.waitFor("shown"), browser.process.readAllStandardError().constData());
+    const QString scratch = browser.scratch();
+    QVERIFY(!scratch.isEmpty() && QDir(scratch).exists());
+
+    // The engine reached the server, then refused its certificate: no request
+    // ever came through.
+    QTRY_VERIFY_WITH_TIMEOUT(server.handshakes > 0, kTimeout);
+    QTest::qWait(1500);
+    QCOMPARE(server.requests, 0);
+
+    browser.process.closeWriteChannel();
+    QVERIFY(browser.process.waitForFinished(kTimeout));
+    QCOMPARE(browser.process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(entriesUnder(home.path()).isEmpty(), qPrintable(entriesUnder(home.path()).join(QLatin1Char('\n'))));
+    QVERIFY2(!QDir(scratch).exists(), qPrintable(scratch));
+}
+
+void ProcessTests::endsWhenItsProgramGoes()
 {
     QTemporaryDir home;
-    if (!home.isValid())
-        return false;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral(".local/state")));
-    environment.insert(QStringLiteral("XDG_DOWNLOAD_DIR"), home.filePath(QStringLiteral("Downloads")));
-
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral(QUORVEL_HOME_USE), {mode});
-    const bool finished = child.waitForFinished(90000);
-    *output = QString::fromLocal8Bit(child.readAll());
-    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-        *output += QStringLiteral("\nhelper failed, exit code %1").arg(child.exitCode());
-        return false;
-    }
-    QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files->insert(QDir(home.path()).relativeFilePath(it.next()));
-    return true;
+    Browser browser(home.path());
+    QVERIFY(browser.waitFor("shown"));
+    // The end of its input is how it learns the program has gone.
+    browser.process.closeWriteChannel();
+    QVERIFY(browser.process.waitForFinished(kTimeout));
+    QCOMPARE(browser.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(browser.process.exitCode(), 0);
+    QVERIFY(!QDir(browser.scratch()).exists());
 }
 
-void ProcessTests::browserWritesNothingUnderHome()
+void ProcessTests::endsWhenItsWindowCloses()
 {
-    QSet<QString> qtOwn, browser;
-    QString plainOutput, browserOutput;
-    QVERIFY2(run(QStringLiteral("plain"), &qtOwn, &plainOutput), qPrintable(plainOutput));
-    QVERIFY2(run(QStringLiteral("browser"), &browser, &browserOutput), qPrintable(browserOutput));
-    const QStringList written = (browser - qtOwn).values();
-    QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1String(", ")) + QLatin1Char('\n') + browserOutput));
-}
+    QTemporaryDir home;
+    TestServer pages;
+    QVERIFY(pages.start());
+    Browser browser(home.path(), pages.url(QStringLiteral("/closing")));
+    QVERIFY(browser.waitFor("shown"));
+    QTRY_COMPARE_WITH_TIMEOUT(pages.hits(QStringLiteral("/closing")), 1, kTimeout);
+    // "raise" is answered by showing the window again.
+    browser.process.write("raise\n");
+    browser.output.clear();
+    QVERIFY(browser.waitFor("shown"));
 
-void ProcessTests::rootWithSandboxLeavesProgramRunning()
-{
-    if (geteuid() != 0)
-        QSKIP("only root cannot start the engine with its sandbox on");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
-    environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral(QUORVEL_HOME_USE), {QStringLiteral("open")});
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(child.exitCode() == 10, qPrintable(QString::fromLocal8Bit(child.readAll())));
+    QList<x11::Window> shown;
+    QTRY_VERIFY([&] {
+        shown.clear();
+        for (const x11::Window &w : x11::windowsOf(browser.process.processId())) {
+            if (w.viewable)
+                shown << w;
+        }
+        return shown.size() == 1;
+    }());
+    QVERIFY(x11::requestClose(shown.first().id));
+    QVERIFY(browser.process.waitForFinished(kTimeout));
+    QCOMPARE(browser.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(browser.process.exitCode(), 0);
+    QVERIFY(entriesUnder(home.path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ProcessTests)

@@ -1,6 +1,7 @@
 #include "test_server.h"
 
 #include <QTcpSocket>
+#include <QUrl>
 
 TestServer::TestServer(QObject *parent) : QObject(parent)
 {
@@ -43,6 +44,23 @@ void TestServer::accept()
     }
 }
 
+namespace {
+
+// A JavaScript string literal holding `text`.
+QByteArray quoted(const QByteArray &text)
+{
+    QByteArray out = "'";
+    for (char c : text) {
+        if (c == '\\' || c == '\'' || c == '<' || c == '>')
+            out += "\\x" + QByteArray::number(uchar(c), 16).rightJustified(2, '0');
+        else
+            out += c;
+    }
+    return out + "'";
+}
+
+}  // namespace
+
 void TestServer::answer(QTcpSocket *socket)
 {
     QByteArray request = socket->property("request").toByteArray() + socket->readAll();
@@ -52,7 +70,9 @@ void TestServer::answer(QTcpSocket *socket)
     socket->setProperty("request", QByteArray());
 
     const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
-    const QString path = line.size() > 1 ? QString::fromLatin1(line.at(1)) : QString();
+    const QString target = line.size() > 1 ? QString::fromLatin1(line.at(1)) : QString();
+    const QString path = target.section(QLatin1Char('?'), 0, 0);
+    const QString query = target.section(QLatin1Char('?'), 1);
     ++m_hits[path];
 
     QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n";
@@ -79,6 +99,15 @@ void TestServer::answer(QTcpSocket *socket)
         QByteArray script;
         if (path == QLatin1String("/opener")) {
             script = "window.open('/opened', '_blank');";
+        } else if (path == QLatin1String("/alerts")) {
+            script = "for (;;) alert('again');";
+        } else if (path == QLatin1String("/anchors")) {
+            script = "document.body.insertAdjacentHTML('beforeend', '<div style=\"height:5000px\"></div><p id=\"part\">part</p>');"
+                     "if (location.search == '?push') history.pushState({}, '', '/anchors-pushed');";
+        } else if (path == QLatin1String("/follow")) {
+            const QByteArray to = QUrl::fromPercentEncoding(query.mid(3).toLatin1()).toUtf8();
+            script = "var a = document.createElement('a'); a.href = " + quoted(to)
+                     + "; document.body.appendChild(a); a.click();";
         } else if (path == QLatin1String("/stored")) {
             head += "Cache-Control: max-age=3600\r\nSet-Cookie: visited=1; Max-Age=3600; Path=/\r\n";
             script = "try { localStorage.setItem('seen', '1'); indexedDB.open('fees'); } catch (e) {}";
