@@ -10,6 +10,7 @@
 #include "launcher_window.h"
 #include "modal_guard.h"
 #include "resources/font_substitutions.h"
+#include "resources/maker_texts.h"
 #include "test_server.h"
 #include "x11_windows.h"
 
@@ -441,9 +442,23 @@ void BrowserLinkTests::sandboxedAsNormalUser()
         QProcess xdotool;
         xdotool.setProcessEnvironment(keyboard);
         xdotool.start(QStringLiteral("xdotool"), arguments);
-        return xdotool.waitForFinished() && xdotool.exitCode() == 0;
+        const bool done = xdotool.waitForFinished() && xdotool.exitCode() == 0;
+        if (!done)
+            qWarning("xdotool %s: %s", qPrintable(arguments.join(QLatin1Char(' '))), xdotool.readAllStandardError().constData());
+        return done;
     };
-    QTest::qWait(1000);  // the window takes the focus once it is mapped
+    // With no window manager on that display, the test gives the browser
+    // window the keyboard focus, as a window manager would on a click.
+    quint32 browserWindow = 0;
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        const x11::OtherDisplay other(name.toLocal8Bit(), QFile::encodeName(authority));
+        for (const x11::Window &w : x11::windowsOf(browser)) {
+            if (w.viewable && w.title == QString::fromUtf8(maker::kUrl))
+                browserWindow = w.id;
+        }
+        return browserWindow != 0;
+    }(), kStartTimeout);
+    QVERIFY(typeKeys({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(browserWindow)}));
     QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("alt+a")}));
     QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
     QVERIFY(typeKeys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), page}));
