@@ -1,5 +1,6 @@
 #include "browser_window.h"
 
+#include "address_box.h"
 #include "info/taskbar.h"
 #include "info/twips.h"
 #include "resources/maker_texts.h"
@@ -23,6 +24,7 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <utility>
 
 using info::twips;
 
@@ -121,7 +123,7 @@ void frmBrowser::buildAddressBar()
     lblAddress->setObjectName(QStringLiteral("lblAddress"));
     lblAddress->setGeometry(twips(45), twips(60), twips(3075), twips(255));
 
-    cboAddress = new QComboBox(picAddress);
+    cboAddress = new browser::AddressBox(picAddress);
     cboAddress->setObjectName(QStringLiteral("cboAddress"));
     cboAddress->setEditable(true);
     // The list holds visited addresses only, never what was typed.
@@ -131,10 +133,9 @@ void frmBrowser::buildAddressBar()
     lblAddress->setBuddy(cboAddress);
 
     // Keys reach the combo box first (it is its edit field's focus proxy), so
-    // Enter is taken there. A pick from the list, even of the entry shown,
-    // is an activation; typing never is.
+    // Enter is taken there.
     cboAddress->installEventFilter(this);
-    connect(cboAddress, &QComboBox::activated, this, &frmBrowser::addressSelected);
+    connect(cboAddress, &browser::AddressBox::picked, this, &frmBrowser::addressSelected);
 }
 
 void frmBrowser::buildWebView()
@@ -143,7 +144,7 @@ void frmBrowser::buildWebView()
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
     brwWebBrowser->setGeometry(twips(50), twips(1215), twips(5393), twips(3734));
 
-    auto *page = new WebPage(m_profile, this);
+    auto *page = new WebPage(m_profile, this, brwWebBrowser);
     brwWebBrowser->setPage(page);
     // Nothing is saved: downloads are refused.
     connect(m_profile, &QWebEngineProfile::downloadRequested, this,

@@ -7,12 +7,15 @@
 #include <QWidget>
 
 class QAction;
-class QComboBox;
 class QLabel;
 class QTimer;
 class QToolBar;
 class QWebEngineProfile;
 class QWebEngineView;
+
+namespace browser {
+class AddressBox;
+}
 
 // The built-in browser: a toolbar, an address bar and a web view on a
 // private, off-the-record profile. The caption follows the page shown.
@@ -77,7 +80,7 @@ private:
     QToolBar *tbToolBar = nullptr;
     QWidget *picAddress = nullptr;
     QLabel *lblAddress = nullptr;
-    QComboBox *cboAddress = nullptr;
+    browser::AddressBox *cboAddress = nullptr;
     QWebEngineView *brwWebBrowser = nullptr;
     QTimer *timTimer = nullptr;
 };

@@ -6,7 +6,8 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWidget>
 
-WebPage::WebPage(QWebEngineProfile *profile, QWidget *window) : QWebEnginePage(profile, window), m_dialogs(window)
+WebPage::WebPage(QWebEngineProfile *profile, QWidget *window, QObject *parent)
+    : QWebEnginePage(profile, parent), m_dialogs(window)
 {
     connect(this, &QWebEnginePage::certificateError, this, [](const QWebEngineCertificateError &error) {
         QWebEngineCertificateError refused = error;

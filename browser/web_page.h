@@ -13,7 +13,8 @@
 class WebPage : public QWebEnginePage {
     Q_OBJECT
 public:
-    WebPage(QWebEngineProfile *profile, QWidget *window);
+    // `window` is the window the page's dialogs belong to.
+    WebPage(QWebEngineProfile *profile, QWidget *window, QObject *parent);
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;

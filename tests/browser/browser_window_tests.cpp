@@ -5,12 +5,19 @@
 #include "resources/maker_texts.h"
 #include "test_server.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -64,8 +71,14 @@ private slots:
     void oddAddressesEndQuietly();
     void newWindowOpensInPlace();
     void addressListFollowsNavigations();
+    void typingNeverSelects();
     void guardSuppressesSelection();
     void keyboardAccess();
+    void sameDocumentNavigationsEndOnTitle_data();
+    void sameDocumentNavigationsEndOnTitle();
+    void otherSchemesAreRefused_data();
+    void otherSchemesAreRefused();
+    void dialogLoopLeavesWindowUsable();
 
 private:
     QComboBox *address() const { return m_window->findChild<QComboBox *>(QStringLiteral("cboAddress")); }
@@ -74,18 +87,28 @@ private:
     QAction *button(const char *key) const { return m_window->findChild<QAction *>(QString::fromLatin1(key)); }
     QStringList listEntries() const;
     void openWindow(const QString &startingAddress = {});
+    void focusAddress();
     void typeAndEnter(const QString &text);
+    void pickFromList(int row);
     bool waitUntilIdle();
+    bool loadAndSettle(const QString &path);
+    // Where keys go: the open popup's focus, else the focused widget.
+    static QWidget *keyTarget();
+    QStringList openerCalls() const;
 
     TestServer m_server;
     ModalGuard m_guard;
     frmBrowser *m_window = nullptr;
     QStringList m_captions;
+    QTemporaryDir m_scratch;
 };
 
 void BrowserWindowTests::initTestCase()
 {
     QVERIFY(m_server.start());
+    // The test environment puts recording openers first on PATH.
+    qputenv("QUORVEL_OPENER_LOG", QFile::encodeName(m_scratch.filePath(QStringLiteral("openers.log"))));
+    QVERIFY(QStandardPaths::findExecutable(QStringLiteral("xdg-open")).contains(QLatin1String("fake-openers")));
     defaultHandler = qInstallMessageHandler(recordWarnings);
 }
 
@@ -121,10 +144,60 @@ void BrowserWindowTests::openWindow(const QString &startingAddress)
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
+// Alt+A, as a user reaches the address box.
+void BrowserWindowTests::focusAddress()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTest::keyClick(m_window, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(address()->hasFocus());
+}
+
+QWidget *BrowserWindowTests::keyTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+// Replaces the address box's text by typing, then presses Enter, all on the
+// keyboard: the keys go where the window sends them, never straight to the
+// combo box's edit field.
 void BrowserWindowTests::typeAndEnter(const QString &text)
 {
-    address()->setEditText(text);
-    QTest::keyClick(address()->lineEdit(), Qt::Key_Return);
+    focusAddress();
+    QTest::keyClick(keyTarget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(keyTarget(), Qt::Key_Delete);
+    QTest::keyClicks(keyTarget(), text);
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+}
+
+// Opens the address list from the keyboard and picks a row with Enter.
+void BrowserWindowTests::pickFromList(int row)
+{
+    focusAddress();
+    QTest::keyClick(keyTarget(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(address()->view()->isVisible());
+    QTest::keyClick(keyTarget(), Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(keyTarget(), Qt::Key_Down);
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+    QTRY_VERIFY(!address()->view()->isVisible());
+}
+
+QStringList BrowserWindowTests::openerCalls() const
+{
+    QFile log(m_scratch.filePath(QStringLiteral("openers.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool BrowserWindowTests::loadAndSettle(const QString &path)
+{
+    typeAndEnter(m_server.url(path));
+    return QTest::qWaitFor([&] { return m_window->windowTitle() == TestServer::titleFor(path); }, kLoadTimeout)
+           && waitUntilIdle();
 }
 
 // The timer switches itself off once the view has stopped loading.
@@ -340,13 +413,47 @@ void BrowserWindowTests::addressListFollowsNavigations()
     QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/two")), kLoadTimeout);
     QCOMPARE(listEntries(), (QStringList{second, first}));
 
+    QVERIFY(waitUntilIdle());
+
     // Picking an entry from the list goes there; it moves to the top, once.
-    address()->setCurrentIndex(1);
-    QVERIFY(timer()->isActive());
+    pickFromList(1);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/one")), kLoadTimeout);
     QVERIFY(waitUntilIdle());
     QCOMPARE(listEntries(), (QStringList{first, second}));
     QCOMPARE(address()->currentText(), first);
+    QCOMPARE(m_server.hits(QStringLiteral("/one")), 2);
+
+    // Stepping through the closed list with the arrow keys picks nothing.
+    focusAddress();
+    QTest::keyClick(keyTarget(), Qt::Key_Down);
+    QTest::qWait(300);
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(m_server.hits(QStringLiteral("/two")), 1);
+
+    // Picking the entry already shown goes there again.
+    pickFromList(0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.hits(QStringLiteral("/one")), 3, kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(listEntries(), (QStringList{first, second}));
+}
+
+void BrowserWindowTests::typingNeverSelects()
+{
+    const QString first = m_server.url(QStringLiteral("/typed-one"));
+    const QString second = m_server.url(QStringLiteral("/typed-two"));
+    openWindow();
+    QVERIFY(loadAndSettle(QStringLiteral("/typed-one")));
+    QVERIFY(loadAndSettle(QStringLiteral("/typed-two")));
+
+    // Typing an address that is in the list, then leaving the box, goes nowhere.
+    focusAddress();
+    QTest::keyClick(keyTarget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(keyTarget(), first);
+    QTest::keyClick(keyTarget(), Qt::Key_Tab);
+    QTest::qWait(300);
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(m_server.hits(QStringLiteral("/typed-one")), 1);
+    QCOMPARE(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/typed-two")));
 }
 
 void BrowserWindowTests::guardSuppressesSelection()
@@ -384,5 +491,158 @@ void BrowserWindowTests::keyboardAccess()
     QTRY_COMPARE(QApplication::focusWidget(), toolbar->widgetForAction(button("Back")));
 }
 
-QTEST_MAIN(BrowserWindowTests)
+void BrowserWindowTests::sameDocumentNavigationsEndOnTitle_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("typed fragment") << QStringLiteral("typed");
+    QTest::newRow("back over an anchor") << QStringLiteral("back");
+    QTest::newRow("forward over an anchor") << QStringLiteral("forward");
+    QTest::newRow("pushState") << QStringLiteral("push");
+}
+
+// Anchors and pushState load nothing; the caption must still end on the
+// page's title and the timer stop.
+void BrowserWindowTests::sameDocumentNavigationsEndOnTitle()
+{
+    QFETCH(QString, how);
+    const QString title = TestServer::titleFor(QStringLiteral("/anchors"));
+    openWindow();
+    const QString page = m_server.url(how == QLatin1String("push") ? QStringLiteral("/anchors?push")
+                                                                     : QStringLiteral("/anchors"));
+    typeAndEnter(page);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), title, kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+
+    if (how == QLatin1String("push")) {
+        QTRY_COMPARE_WITH_TIMEOUT(view()->url().path(), QStringLiteral("/anchors-pushed"), kLoadTimeout);
+    } else {
+        typeAndEnter(m_server.url(QStringLiteral("/anchors#part")));
+        QTRY_COMPARE_WITH_TIMEOUT(view()->url().fragment(), QStringLiteral("part"), kLoadTimeout);
+        if (how != QLatin1String("typed")) {
+            QVERIFY(waitUntilIdle());
+            button("Back")->trigger();
+            QTRY_COMPARE_WITH_TIMEOUT(view()->url().fragment(), QString(), kLoadTimeout);
+        }
+        if (how == QLatin1String("forward")) {
+            QVERIFY(waitUntilIdle());
+            button("Forward")->trigger();
+            QTRY_COMPARE_WITH_TIMEOUT(view()->url().fragment(), QStringLiteral("part"), kLoadTimeout);
+        }
+    }
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(m_window->windowTitle(), title);
+    if (how == QLatin1String("typed"))
+        QCOMPARE(m_server.hits(QStringLiteral("/anchors")), 1);
+}
+
+void BrowserWindowTests::otherSchemesAreRefused_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("address");
+    const QList<QPair<const char *, QString>> addresses = {
+        {"file", QStringLiteral("file:///etc/hostname")},
+        {"chrome crash", QStringLiteral("chrome://inducebrowsercrashforrealz")},
+        {"chrome page", QStringLiteral("chrome://version")},
+        {"view-source", QStringLiteral("view-source:") + m_server.url(QStringLiteral("/source"))},
+        {"data", QStringLiteral("data:text/html,<title>data</title>data")},
+        {"javascript", QStringLiteral("javascript:document.title='script'")},
+        {"smb", QStringLiteral("smb://server/share")},
+        {"ssh", QStringLiteral("ssh://user@host")},
+        {"steam", QStringLiteral("steam://run/1")},
+        {"mailto", QStringLiteral("mailto:clerk@example.com")},
+        {"unknown", QStringLiteral("quorvel-unknown:thing")},
+    };
+    for (const auto &[name, address] : addresses) {
+        QTest::addRow("typed %s", name) << true << address;
+        QTest::addRow("link %s", name) << false << address;
+    }
+}
+
+// Only the web: nothing else is shown, and nothing is handed to the desktop.
+void BrowserWindowTests::otherSchemesAreRefused()
+{
+    QFETCH(bool, typed);
+    QFETCH(QString, address);
+    QFile::remove(m_scratch.filePath(QStringLiteral("openers.log")));
+    openWindow();
+    QVERIFY(loadAndSettle(QStringLiteral("/before")));
+    const QString before = m_server.url(QStringLiteral("/before"));
+
+    if (typed) {
+        typeAndEnter(address);
+    } else {
+        const QString follow = QStringLiteral("/follow?to=") + QString::fromLatin1(QUrl::toPercentEncoding(address));
+        const int followed = m_server.hits(QStringLiteral("/follow"));
+        typeAndEnter(m_server.url(follow));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.hits(QStringLiteral("/follow")), followed + 1, kLoadTimeout);
+    }
+    QVERIFY(waitUntilIdle());
+    QTest::qWait(500);
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(openerCalls(), QStringList());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_window->windowTitle() != kWorking);
+    const QUrl shown = view()->url();
+    QVERIFY2(shown.scheme() == QLatin1String("http"), qPrintable(shown.toString()));
+    if (typed)
+        QCOMPARE(shown.toString(), before);
+    QCOMPARE(m_server.hits(QStringLiteral("/source")), 0);
+
+    // The window stays usable.
+    QVERIFY(loadAndSettle(QStringLiteral("/after")));
+}
+
+// A page that opens dialogs in a loop: the dialogs do not block the window,
+// and the user can stop them. The page waits for each answer inside the
+// event loop, so the user's part is played from a timer, as the keys and
+// clicks would arrive.
+void BrowserWindowTests::dialogLoopLeavesWindowUsable()
+{
+    openWindow();
+    int answered = 0;
+    bool modal = false, refused = false;
+    QTimer user;
+    user.setInterval(100);
+    QPointer<QDialog> seen;
+    connect(&user, &QTimer::timeout, this, [&] {
+        QDialog *dialog = nullptr;
+        for (QDialog *d : m_window->findChildren<QDialog *>(QStringLiteral("PageDialog"))) {
+            if (d->isVisible())
+                dialog = d;
+        }
+        // A user reads a dialog before answering it.
+        if (!dialog || std::exchange(seen, dialog) != dialog)
+            return;
+        modal = modal || dialog->isModal() || QApplication::activeModalWidget();
+        ++answered;
+        // The third dialog: refuse more from this page, by a click on the box.
+        if (answered == 3) {
+            auto *refuse = dialog->findChild<QCheckBox *>(QStringLiteral("PageDialogRefuse"));
+            QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                              refuse->mapTo(dialog, QPoint(8, refuse->height() / 2)));
+            refused = refuse->isChecked();
+        }
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    });
+    user.start();
+    typeAndEnter(m_server.url(QStringLiteral("/alerts")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/alerts")), kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+    QTest::qWait(300);
+    user.stop();
+    QVERIFY(!modal);
+    QVERIFY(refused);
+    QCOMPARE(answered, 3);
+    QVERIFY(loadAndSettle(QStringLiteral("/after-dialogs")));
+}
+
+int main(int argc, char *argv[])
+{
+    // As the browser program does, before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    BrowserWindowTests tests;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tests, argc, argv);
+}
 #include "browser_window_tests.moc"

@@ -100,10 +100,12 @@ void TestServer::answer(QTcpSocket *socket)
         if (path == QLatin1String("/opener")) {
             script = "window.open('/opened', '_blank');";
         } else if (path == QLatin1String("/alerts")) {
-            script = "for (;;) alert('again');";
+            // Until the dialogs stop waiting for an answer (refused), then the page ends.
+            script = "for (;;) { var t = Date.now(); alert('again'); if (Date.now() - t < 50) break; }";
         } else if (path == QLatin1String("/anchors")) {
             script = "document.body.insertAdjacentHTML('beforeend', '<div style=\"height:5000px\"></div><p id=\"part\">part</p>');"
-                     "if (location.search == '?push') history.pushState({}, '', '/anchors-pushed');";
+                     "if (location.search == '?push') addEventListener('load', function () {"
+                     "  setTimeout(function () { history.pushState({}, '', '/anchors-pushed'); }, 300); });";
         } else if (path == QLatin1String("/follow")) {
             const QByteArray to = QUrl::fromPercentEncoding(query.mid(3).toLatin1()).toUtf8();
             script = "var a = document.createElement('a'); a.href = " + quoted(to)

@@ -15,9 +15,10 @@ class QTcpSocket;
 //   /opener    a page that opens /opened in a new window
 //   /stored    a page that sets a cookie, local storage and a cache entry,
 //              which a profile on disk would keep
-//   /alerts    a page that calls alert() in an endless loop
+//   /alerts    a page that calls alert() in a loop for as long as each
+//              dialog waits for its answer
 //   /anchors   a page with an anchor "#part" far down, that also pushes the
-//              history entry "/anchors-pushed" when asked (?push)
+//              history entry "/anchors-pushed" once loaded when asked (?push)
 //   /follow?to=ADDRESS
 //              a page that follows a link to ADDRESS as soon as it loads
 //   /<name>    a page titled titleFor("/<name>")
