@@ -58,9 +58,7 @@ CitationLink::CitationLink(const fees::Citation &citation, QWidget *parent)
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
-    QPalette linkPalette = palette();
-    linkPalette.setColor(QPalette::WindowText, linkPalette.color(QPalette::Link));
-    setPalette(linkPalette);
+    setForegroundRole(QPalette::Link);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setContentsMargins(2, 1, 2, 1);
 }

@@ -30,7 +30,7 @@ QString yuanRange(const fees::ExactRange &range)
 {
     if (range.low == range.high)
         return yuan(range.low);
-    return yuan(range.low) + QStringLiteral("至") + yuan(range.high);
+    return yuan(range.low) + QStringLiteral("至 ") + yuan(range.high);
 }
 
 QString percent(int perMille)

@@ -41,6 +41,8 @@ ExplanationWindow::ExplanationWindow(QWidget *calculatorWindow)
     m_scrollArea->setObjectName(QStringLiteral("explanationText"));
     m_scrollArea->setAccessibleName(QStringLiteral("计算明细内容"));
     m_scrollArea->setWidgetResizable(true);
+    // The text wraps to the window's width instead.
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setFocusPolicy(Qt::StrongFocus);
     m_scrollArea->setBackgroundRole(QPalette::Base);
     auto *layout = new QVBoxLayout(this);
@@ -67,6 +69,8 @@ void ExplanationWindow::setBlocks(const QList<ExplanationBlock> &blocks)
         auto *label = new QLabel(block.text, content);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
+        // A wrapping label would ask for a width of some eighty characters.
+        label->setMinimumWidth(1);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(label, &QWidget::customContextMenuRequested, this,
