@@ -417,7 +417,21 @@ private slots:
         QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
             return label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
         }));
+        // Ctrl+C copies it all, as does the text's menu.
+        QApplication::clipboard()->clear();
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        QLabel *firstLine = window->findChildren<QLabel *>().first();
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, firstLine->mapTo(window, firstLine->rect().center()));
+        auto *textMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(textMenu);
+        QCOMPARE(actionTexts(textMenu), QStringList({"复制", "全选", "|", "复制全部明细"}));
+        choose(textMenu, QStringLiteral("复制全部明细"));
+        QCOMPARE(QApplication::clipboard()->text(), text);
         // Esc closes it.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         pressKey(Qt::Key_Escape);
         QTRY_VERIFY(!window->isVisible());
         QVERIFY(m_window->isVisible());
@@ -434,6 +448,44 @@ private slots:
                                  "精确结果：50.5 元。",
                                  "与精确结果相差 0.5 元：本计算器把费用按元取整，恰为半元时取双数（四舍六入五成双），50.5 → 50。"})
             QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
+    }
+
+    // Shares of the property-case fee: the regulation's exact share, and the
+    // calculator's rounding of its own property-case fee first.
+    void derivedFeesAreExplained_data()
+    {
+        QTest::addColumn<QString>("caseType");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("payment order 10000")
+            << "申请支付令" << "10000"
+            << QStringList{"2. 依法申请支付令的，比照财产案件受理费标准的1/3交纳：50 × 1/3 ≈ 16.67 元。",
+                           "精确结果：≈16.67 元。", "申请费：17",
+                           "本计算器先把财产案件受理费按元取整为 50 元，再取 1/3：50 × 1/3 ≈ 16.67 元，按元取整：≈16.67 → 17。",
+                           "与不先取整的精确结果 ≈16.67 元相差 ≈0.33 元。"};
+        QTest::newRow("bankruptcy 10024")
+            << "破产案件" << "10024"
+            << QStringList{"3. 按照财产案件受理费标准减半交纳：50.6 × 1/2 = 25.3 元。",
+                           "4. 最高不超过30万元：25.3 元未超过 300000 元。", "申请费：26",
+                           "本计算器先把财产案件受理费按元取整为 51 元，再取 1/2：51 × 1/2 = 25.5 元，按元取整，恰为半元时取双数（四舍六入五成双）：25.5 → 26。",
+                           "与不先取整的精确结果 25.3 元相差 0.7 元。"};
+        QTest::newRow("bankruptcy capped")
+            << "破产案件" << "2E8"
+            << QStringList{"12. 最高不超过30万元：520900 元超过 300000 元，按 300000 元。", "申请费：300000",
+                           "本计算器先把财产案件受理费按元取整为 1041800 元，再取 1/2：1041800 × 1/2 = 520900 元，超过 300000 元，按 300000 元。",
+                           "与精确结果相同。"};
+    }
+    void derivedFeesAreExplained()
+    {
+        QFETCH(QString, caseType);
+        QFETCH(QString, amount);
+        QFETCH(QStringList, lines);
+        compute(kApplication, caseType, amount);
+        explain::ExplanationWindow *window = openExplanation(box("Text7"));
+        QVERIFY(window);
+        const QStringList shown = window->plainText().split(u'\n');
+        for (const QString &line : lines)
+            QVERIFY2(shown.contains(line), qPrintable(line + QStringLiteral("\n---\n") + window->plainText()));
     }
 
     // Every case type explains the fee its box shows, with its article.

@@ -22,6 +22,13 @@ QString amount(const fees::ExactAmount &value)
     return value.IsDecimal() ? text : QStringLiteral("≈") + text;
 }
 
+// " = 2250" for an exact value, " ≈ 16.67" for one rounded to show it.
+QString equals(const fees::ExactAmount &value)
+{
+    const QString text = QString::fromStdString(value.Text());
+    return (value.IsDecimal() ? QStringLiteral(" = ") : QStringLiteral(" ≈ ")) + text;
+}
+
 QString number(double value) { return QString::fromStdString(fees::NumberText(value)); }
 
 QString yuan(const fees::ExactAmount &value) { return amount(value) + QStringLiteral(" 元"); }
@@ -100,7 +107,7 @@ QString stepLine(int number, const fees::Step &step)
     }
     case fees::StepKind::Share:
         line += QStringLiteral("：") + amount(step.base) + QStringLiteral(" × 1/") + QString::number(step.shareDenominator) +
-                QStringLiteral(" = ") + yuan(step.amount.low);
+                equals(step.amount.low) + QStringLiteral(" 元");
         break;
     case fees::StepKind::Cap:
         line += QStringLiteral("：") + yuan(step.base) +
@@ -142,7 +149,7 @@ QStringList shownLines(const fees::Explanation &explanation, const FeeNames &nam
         QString how = QStringLiteral("本计算器先把财产案件受理费按元取整为 ") + number(derived->propertyFee) +
                       QStringLiteral(" 元，再取 1/") + QString::number(derived->shareDenominator) + QStringLiteral("：") +
                       number(derived->propertyFee) + QStringLiteral(" × 1/") + QString::number(derived->shareDenominator) +
-                      QStringLiteral(" = ") + yuan(share);
+                      equals(share) + QStringLiteral(" 元");
         if (derived->capped) {
             how += QStringLiteral("，超过 ") + yuan(derived->cap) + QStringLiteral("，按 ") + yuan(derived->cap) + u'。';
         } else {

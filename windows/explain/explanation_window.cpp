@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -33,6 +34,7 @@ ExplanationWindow::ExplanationWindow(QWidget *calculatorWindow)
     setObjectName(QStringLiteral("explanationWindow"));
     setWindowTitle(QStringLiteral("计算明细"));
     setAccessibleName(QStringLiteral("计算明细"));
+    setAccessibleDescription(QStringLiteral("按 Tab 键转到条文链接，按 Ctrl+C 复制全部明细，按 Esc 键关闭"));
     setModal(false);
     setSizeGripEnabled(true);
     setFont(textFont());
@@ -116,6 +118,17 @@ void ExplanationWindow::present()
     raise();
     activateWindow();
     m_scrollArea->setFocus(Qt::OtherFocusReason);
+}
+
+void ExplanationWindow::keyPressEvent(QKeyEvent *event)
+{
+    // A label with a selection copies that itself; anything else gets here.
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(plainText());
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ExplanationWindow::showTextMenu(QWidget *widget, const QPoint &position)

@@ -14,7 +14,8 @@ class CitationLink;
 // "计算明细": a small modeless window of a calculator window that explains
 // one result. Esc closes it. Its text can be selected with the mouse and
 // copied; the context menu of the text copies the selection or the whole
-// explanation. Every citation is a link (CitationLink) that asks for the
+// explanation, and Ctrl+C copies the whole explanation where no selection
+// takes it. Every citation is a link (CitationLink) that asks for the
 // article in the calculator's document tab.
 //
 // Keyboard: the window opens with the focus on its text area; Tab goes from
@@ -35,6 +36,9 @@ public:
 
 signals:
     void citationActivated(const fees::Citation &citation);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showTextMenu(QWidget *label, const QPoint &position);
