@@ -18,6 +18,7 @@ namespace {
 
 constexpr QSize kSize(470, 460);
 constexpr int kGap = 8;  // between the calculator window and this one
+constexpr int kNarrowest = 320;
 
 QFont textFont()
 {
@@ -102,13 +103,18 @@ QList<CitationLink *> ExplanationWindow::links() const
 void ExplanationWindow::present()
 {
     if (!m_placed) {
-        // Beside the calculator window, on the side where the screen has room.
+        // Beside the calculator window, on the side where the screen has room,
+        // narrowed to that room when the screen is small.
         const QWidget *calculator = parentWidget();
         const QRect screen = calculator->screen()->availableGeometry();
         const QRect beside = calculator->frameGeometry();
-        QPoint place(beside.right() + kGap, beside.top());
-        if (place.x() + width() > screen.right())
-            place.setX(beside.left() - kGap - width());
+        const int right = screen.right() - beside.right() - kGap;
+        const int left = beside.left() - kGap - screen.left();
+        const bool onRight = right >= width() || right >= left;
+        const int room = onRight ? right : left;
+        if (room < width() && room >= kNarrowest)
+            resize(room, height());
+        QPoint place(onRight ? beside.right() + kGap : beside.left() - kGap - width(), beside.top());
         place.setX(qBound(screen.left(), place.x(), qMax(screen.left(), screen.right() - width())));
         place.setY(qBound(screen.top(), place.y(), qMax(screen.top(), screen.bottom() - height())));
         move(place);
