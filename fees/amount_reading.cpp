@@ -50,6 +50,15 @@ public:
 
     void Advance() { pos_ += width_; }
 
+    // Where the next significant character starts (valid after Peek), and a
+    // way back to such a place.
+    std::size_t Position() const { return pos_; }
+    void Rewind(std::size_t position)
+    {
+        pos_ = position;
+        width_ = 0;
+    }
+
 private:
     unsigned char Byte(std::size_t offset) const
     {
@@ -159,6 +168,8 @@ public:
         return std::ldexp(static_cast<double>(mantissa), static_cast<int>(exponent));
     }
 
+    bool AnySignificantBit() const { return significantBits_ != 0; }
+
 private:
     static constexpr int kMantissaBits = DBL_MANT_DIG;  // 53
 
@@ -194,31 +205,45 @@ int HexDigit(char c)
 
 int OctalDigit(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 
+// What one of the number readers found: the value, whether there was a
+// number at all, and whether it lay beyond the double range.
+struct Found {
+    double value = 0;
+    bool number = false;
+    bool outOfRange = false;
+};
+
 // After "&": "H" or "O" and the digits that follow, as a whole number.
-double ReadRadixNumber(CharReader& reader)
+Found ReadRadixNumber(CharReader& reader)
 {
     const char kind = reader.Peek();
     const bool hex = kind == 'H' || kind == 'h';
     const bool octal = kind == 'O' || kind == 'o';
     if (!hex && !octal)
-        return 0;
+        return {};
     reader.Advance();
 
     BitCollector bits;
+    bool anyDigit = false;
     for (;;) {
         const char c = reader.Peek();
         const int digit = hex ? HexDigit(c) : OctalDigit(c);
         if (digit < 0)
             break;
         bits.PushDigit(static_cast<unsigned>(digit), hex ? 4 : 3);
+        anyDigit = true;
         reader.Advance();
     }
-    return bits.Value();
+    if (!anyDigit)
+        return {};
+    const double value = bits.Value();
+    return {value, true, value == 0 && bits.AnySignificantBit()};
 }
 
 // [+|-] digits [. digits] [(E|e) [+|-] digits], with at least one digit
-// before the exponent; a point with no digits after it adds nothing.
-double ReadDecimalNumber(CharReader& reader)
+// before the exponent; a point with no digits after it adds nothing. The
+// reader is left after the last character that belongs to the number.
+Found ReadDecimalNumber(CharReader& reader)
 {
     NumberBuffer number;
     char c = reader.Peek();
@@ -231,9 +256,11 @@ double ReadDecimalNumber(CharReader& reader)
 
     bool anyDigit = false;
     bool integerDigits = false;
+    bool nonZeroDigit = false;
     while (IsDigit(c)) {
         number.Push(c);
         anyDigit = integerDigits = true;
+        nonZeroDigit = nonZeroDigit || c != '0';
         reader.Advance();
         c = reader.Peek();
     }
@@ -248,15 +275,17 @@ double ReadDecimalNumber(CharReader& reader)
         while (IsDigit(c)) {
             number.Push(c);
             anyDigit = true;
+            nonZeroDigit = nonZeroDigit || c != '0';
             reader.Advance();
             c = reader.Peek();
         }
     }
     if (!anyDigit)
-        return 0;
+        return {};
 
     if (c == 'E' || c == 'e') {
         const std::size_t beforeExponent = number.Size();
+        const std::size_t exponentStart = reader.Position();
         number.Push('e');
         reader.Advance();
         c = reader.Peek();
@@ -265,8 +294,11 @@ double ReadDecimalNumber(CharReader& reader)
             reader.Advance();
             c = reader.Peek();
         }
-        if (!IsDigit(c))
-            number.Truncate(beforeExponent);  // the letter is not part of the number
+        if (!IsDigit(c)) {
+            // The letter is not part of the number: reading stops before it.
+            number.Truncate(beforeExponent);
+            reader.Rewind(exponentStart);
+        }
         while (IsDigit(c)) {
             number.Push(c);
             reader.Advance();
@@ -278,23 +310,35 @@ double ReadDecimalNumber(CharReader& reader)
     const char* first = number.Data();
     const auto result = std::from_chars(first, first + number.Size(), value, std::chars_format::general);
     // Beyond the double range either way: unreadable.
-    if (result.ec != std::errc{} || !std::isfinite(value))
-        return 0;
-    if (value != 0 && std::fabs(value) < DBL_MIN)
-        return 0;
-    return value;
+    if (result.ec != std::errc{} || !std::isfinite(value) || (value != 0 && std::fabs(value) < DBL_MIN))
+        return {0, true, nonZeroDigit};
+    return {value, true, false};
 }
 
 }  // namespace
 
-double ReadAmount(std::string_view text)
+AmountReading ReadLeadingAmount(std::string_view text)
 {
     CharReader reader(text);
+    Found found;
     if (reader.Peek() == '&') {
         reader.Advance();
-        return ReadRadixNumber(reader);
+        found = ReadRadixNumber(reader);
+    } else {
+        found = ReadDecimalNumber(reader);
     }
-    return ReadDecimalNumber(reader);
+    if (!found.number) {
+        reader.Rewind(0);
+        reader.Peek();  // stops at the first character that is not a blank
+        return {0, false, reader.Position(), false};
+    }
+    reader.Peek();  // blanks after the number are read with it
+    return {found.value, true, reader.Position(), found.outOfRange};
+}
+
+double ReadAmount(std::string_view text)
+{
+    return ReadLeadingAmount(text).amount;
 }
 
 }  // namespace fees

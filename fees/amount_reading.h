@@ -1,8 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace fees {
+
+// What reading a field's text found: the amount and where reading stopped.
+struct AmountReading {
+    double amount = 0;  // what ReadAmount gives
+    bool number = false;  // the text starts with a number (after blanks)
+    // Bytes of the text that reading took: the number with the blanks before,
+    // inside and after it. text.substr(used) starts with the character that
+    // ended the number ('1,000,000' -> 1, ",000,000"); used == text.size()
+    // when the whole text was read. With no number at all, only the leading
+    // blanks are taken ('abc' -> 0).
+    std::size_t used = 0;
+    // A number was there but lies beyond the double range (or is too small
+    // to be represented), so it reads as 0 ('1E400').
+    bool outOfRange = false;
+};
 
 // The amount that a field's text denotes (the leading-number rule).
 //
@@ -40,5 +56,9 @@ namespace fees {
 // Pure and locale-independent: the same text gives the same double under any
 // C or C++ locale.
 double ReadAmount(std::string_view text);
+
+// ReadAmount that also tells where reading stopped; the one reader behind
+// both.
+AmountReading ReadLeadingAmount(std::string_view text);
 
 }  // namespace fees

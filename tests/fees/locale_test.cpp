@@ -1,5 +1,8 @@
 #include "fees/amount_reading.h"
+#include "fees/exact_amount.h"
+#include "fees/fee_explanation.h"
 #include "fees/fee_text.h"
+#include "fees/uppercase_amount.h"
 
 #include "case_support.h"
 #include "text_cases.h"
@@ -71,6 +74,17 @@ TEST_P(UnderLocale, NumberTextWritesAlike)
 TEST_P(UnderLocale, RangeTextWritesAlike)
 {
     EXPECT_EQ(fees::RangeText(1150.5, 1400.25), "1150.5-- 1400.25");
+}
+
+TEST_P(UnderLocale, ExplanationsAndUppercaseWriteAlike)
+{
+    EXPECT_EQ(fees::UppercaseFeeText("1650.5").value_or(""), "人民币壹仟陆佰伍拾元伍角");
+    EXPECT_EQ(fees::UppercaseFeeText("550-- 800").value_or(""), "人民币伍佰伍拾元至捌佰元");
+    EXPECT_FALSE(fees::UppercaseFeeText("1,5").has_value());
+    EXPECT_EQ(fees::ExactAmount::FromDouble(12345.67).TimesPerMille(25).Text(), "308.64175");
+    const fees::Explanation explanation = fees::ExplainPaymentOrder("100000.5");
+    EXPECT_EQ(explanation.reading.amount, 100000.5);
+    EXPECT_EQ(explanation.exact.low.Text(), "766.67");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, UnderLocale,

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace fees_test {
 namespace {
@@ -90,6 +91,87 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadAmountBuilt, testing::Range<std::size_t>(0, 
                          [](const testing::TestParamInfo<std::size_t>& info) {
                              return std::string(kBuiltCases[info.param].label);
                          });
+
+// Where reading stops: the rest of the text, from the character that ended
+// the number, is what the explanation shows as not read.
+struct StopCase {
+    std::string_view text;
+    double amount;
+    bool number;
+    std::string_view rest;  // text.substr(used)
+    bool outOfRange = false;
+};
+
+constexpr StopCase kStopCases[] = {
+    {"1,000,000"sv, 1, true, ",000,000"sv},
+    {"10,000"sv, 10, true, ",000"sv},
+    {"1，000"sv, 1, true, "，000"sv},       // full-width comma
+    {"１，０００"sv, 1, true, "，０００"sv},  // full-width digits and comma
+    {"12元"sv, 12, true, "元"sv},
+    {"5万"sv, 5, true, "万"sv},
+    {"12 元"sv, 12, true, "元"sv},  // blanks before the stop were read with the number
+    {"12abc"sv, 12, true, "abc"sv},
+    {"1.2.3"sv, 1.2, true, ".3"sv},
+    {"1E+"sv, 1, true, "E+"sv},      // an exponent letter without digits is not read
+    {"1 E x"sv, 1, true, "E x"sv},
+    {"1.E2x"sv, 100, true, "x"sv},
+    {"&H1F.5"sv, 31, true, ".5"sv},
+    {"12\0" "34"sv, 12, true, "\0" "34"sv},
+    {"12\xff"sv, 12, true, "\xff"sv},
+    {"￥500"sv, 0, false, "￥500"sv},
+    {"abc"sv, 0, false, "abc"sv},
+    {"  abc"sv, 0, false, "abc"sv},  // only the leading blanks are taken
+    {"-"sv, 0, false, "-"sv},
+    {"&H"sv, 0, false, "&H"sv},
+    {"."sv, 0, false, "."sv},
+    // The whole text read.
+    {""sv, 0, false, ""sv},
+    {"   "sv, 0, false, ""sv},
+    {"150000"sv, 150000, true, ""sv},
+    {" 1 000 "sv, 1000, true, ""sv},
+    {"1　"sv, 1, true, ""sv},
+    {"1."sv, 1, true, ""sv},
+    {"&H10"sv, 16, true, ""sv},
+    {"0"sv, 0, true, ""sv},
+    // A number beyond the double range is read whole, as 0.
+    {"1E400"sv, 0, true, ""sv, true},
+    {"1E400元"sv, 0, true, "元"sv, true},
+    {"-1E-400"sv, 0, true, ""sv, true},
+    {"0E99999999999999999999"sv, 0, true, ""sv},
+};
+
+class ReadingStop : public testing::TestWithParam<StopCase> {};
+
+TEST_P(ReadingStop, ReportsTheRestNotRead)
+{
+    const StopCase& row = GetParam();
+    const fees::AmountReading reading = fees::ReadLeadingAmount(row.text);
+    ExpectSameDouble(reading.amount, row.amount);
+    EXPECT_EQ(reading.number, row.number);
+    ASSERT_LE(reading.used, row.text.size());
+    EXPECT_EQ(row.text.substr(reading.used), row.rest);
+    EXPECT_EQ(reading.outOfRange, row.outOfRange);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadingStop, testing::ValuesIn(kStopCases),
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                             return CaseName(info.index, info.param.text);
+                         });
+
+// One reader: ReadAmount is what ReadLeadingAmount finds, and the part of the
+// text that reading took holds the whole number.
+TEST(ReadingStop, UsedPartReadsAlikeForEveryTableText)
+{
+    for (const ReadCase& row : kReadCases) {
+        SCOPED_TRACE(std::string(row.text));
+        const fees::AmountReading reading = fees::ReadLeadingAmount(row.text);
+        ExpectSameDouble(reading.amount, fees::ReadAmount(row.text));
+        ASSERT_LE(reading.used, row.text.size());
+        ExpectSameDouble(fees::ReadAmount(row.text.substr(0, reading.used)), reading.amount);
+        const fees::AmountReading again = fees::ReadLeadingAmount(row.text.substr(0, reading.used));
+        EXPECT_EQ(again.used, reading.used);
+    }
+}
 
 }  // namespace
 }  // namespace fees_test

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to ReadAmount and checks what must hold for every
 // text: the amount is finite and normal (or zero), its echo is plain text
 // that reads back as the same amount to 15 digits, and every schedule gives
-// a whole, finite fee for it.
+// a whole, finite fee for it. The part of the text that reading reports as
+// used holds the whole number; explaining and writing in uppercase never fail.
 #include "fees/fees.h"
 
 #include <cfloat>
@@ -78,5 +79,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(Spans(personality, 400));
     const fees::AgencyLimits agency = fees::AgencyFeeBounds(amount);
     Check(IsWhole(agency.upper) && IsWhole(agency.lower) && agency.upper >= agency.lower);
+
+    const fees::AmountReading reading = fees::ReadLeadingAmount(text);
+    Check(reading.amount == amount || (std::isnan(reading.amount) && std::isnan(amount)));
+    Check(reading.used <= text.size());
+    const double prefix = fees::ReadAmount(text.substr(0, reading.used));
+    Check(prefix == amount && std::signbit(prefix) == std::signbit(amount));
+    Check(!reading.outOfRange || amount == 0);
+
+    const fees::Explanation explanation = fees::ExplainPropertyCase(text);
+    Check(explanation.shownLow == propertyFee && !explanation.steps.empty());
+    // In whole fen up to 10^12 yuan the double products are exact enough for
+    // the shown fee to be the exact result rounded; beyond, the explanation
+    // shows whatever difference there is.
+    if (std::fabs(amount) <= 1e12 && std::trunc(amount * 100) == amount * 100)
+        Check(fees::Reconcile(explanation.shownLow, explanation.exact.low).difference.Abs() <=
+              fees::ExactAmount::Whole(1).DividedBy(2));
+    if (const auto words = fees::UppercaseFeeText(text))
+        Check(words->rfind("人民币", 0) == 0);
     return 0;
 }

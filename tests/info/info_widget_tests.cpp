@@ -12,6 +12,7 @@
 #include "resources/font_substitutions.h"
 #include "resources/maker_texts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -46,6 +47,8 @@ private slots:
     void documentView_data();
     void documentView();
     void documentViewCopiesSelection();
+    void documentViewShowsAParagraphFirst_data();
+    void documentViewShowsAParagraphFirst();
     void documentPanel_data();
     void documentPanel();
     void sloganLabel_data();
@@ -75,6 +78,41 @@ void InfoWidgetTests::cleanup()
 {
     QVERIFY2(guard.unexpected().isEmpty(), qPrintable(guard.report()));
     guard.reset();
+}
+
+// Scrolled so that the paragraph asked for is the first line shown, whether
+// asked before the view is shown or after.
+void InfoWidgetTests::documentViewShowsAParagraphFirst_data()
+{
+    QTest::addColumn<bool>("shownFirst");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("shown, 第十五条") << true << QStringLiteral("第十五条");
+    QTest::newRow("not yet shown, 第十五条") << false << QStringLiteral("第十五条");
+    QTest::newRow("shown, 第二十四条") << true << QStringLiteral("第二十四条");
+}
+
+void InfoWidgetTests::documentViewShowsAParagraphFirst()
+{
+    QFETCH(bool, shownFirst);
+    QFETCH(QString, opening);
+    info::DocumentView view(QString::fromLatin1(info::kLitigationFeeMeasures));
+    view.resize(354, 211);
+    if (shownFirst) {
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    auto opens = [&opening](const QString &paragraph) { return paragraph.startsWith(opening + u' '); };
+    QVERIFY(view.showParagraph(opens));
+    QVERIFY(!view.showParagraph([](const QString &) { return false; }));
+    if (!shownFirst) {
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    const QTextBlock top = view.cursorForPosition(QPoint(4, 1)).block();
+    QVERIFY2(opens(top.text()), qPrintable(top.text()));
+    QCOMPARE(view.textCursor().block(), top);
+    QCOMPARE(view.verticalScrollBar()->value(),
+             qRound(view.document()->documentLayout()->blockBoundingRect(top).top()));
 }
 
 void InfoWidgetTests::documentView_data()

@@ -1,9 +1,11 @@
 #include "agency/agency_fee_window.h"
 
+#include "explain/explainer.h"
 #include "fees/fees.h"
 #include "info/about_panel.h"
 #include "info/about_texts.h"
 #include "info/document_panel.h"
+#include "info/document_view.h"
 #include "info/documents.h"
 #include "info/calculator_controls.h"
 #include "info/link_label.h"
@@ -23,6 +25,9 @@
 namespace {
 
 using info::twipsRect;
+
+constexpr int kCalculatorTab = 0;
+constexpr int kDocumentTab = 1;
 
 QLabel *makeLabel(const QString &text, const char *name, int left, int top, QWidget *parent)
 {
@@ -69,6 +74,11 @@ Form3::Form3(QWidget *parent) : QWidget(parent)
     buildCalculatorTab();
     buildDocumentTab();
     buildAboutTab();
+
+    // Both limit boxes explain the last result.
+    m_explainer = new explain::Explainer(this, SSTab1, kDocumentTab, RichTextBox2);
+    m_explainer->addFeeBox(Text2, kCalculatorTab, explain::Explainer::FeeEnd::High);
+    m_explainer->addFeeBox(Text3, kCalculatorTab, explain::Explainer::FeeEnd::Low);
     // Opens on the about tab every time. Changing tabs keeps the boxes.
     SSTab1->setCurrentIndex(2);
 
@@ -115,6 +125,7 @@ void Form3::buildDocumentTab()
     auto *frame4 = new info::DocumentPanel(QString::fromLatin1(info::kLawyerFeeStandard),
                                            QRect(0, 120, 5340, 3210), canvas);
     frame4->move(info::twips(120), info::twips(360));
+    RichTextBox2 = frame4->view();
 }
 
 void Form3::buildAboutTab()
@@ -137,11 +148,13 @@ void Form3::showEvent(QShowEvent *event)
 
 void Form3::computeAgencyFee()
 {
+    const std::string typed = Text1->text().toStdString();
     const double x = readAmount(Text1);
     const fees::AgencyLimits limits = fees::AgencyFeeBounds(x);
     Text1->setText(numberText(x));
     Text2->setText(numberText(limits.upper));
     Text3->setText(numberText(limits.lower));
+    m_explainer->setResult(kCalculatorTab, SSTab1->tabText(kCalculatorTab), fees::ExplainAgencyFee(typed));
 }
 
 void Form3::exitArrayClicked(int index)

@@ -5,7 +5,12 @@
 class QLineEdit;
 class QPushButton;
 
+namespace explain {
+class Explainer;
+}
+
 namespace info {
+class DocumentView;
 class TabStrip;
 }
 
@@ -14,7 +19,8 @@ class TabStrip;
 // agency fee; tab 1 ("执行标准") shows the lawyer fee standard and tab 2
 // ("版权") the about panel, whose exit label closes the window like the exit button.
 //
-// All state is the text of the three boxes; changing tabs keeps them.
+// All state is the text of the three boxes (changing tabs keeps them), and,
+// for explaining the limits, how the last compute reached them.
 //
 // Control array: the exit button is element 0 of Command10, named
 // "Command10_0" and carrying its element number in the dynamic property "index".
@@ -43,6 +49,9 @@ private:
     void buildAboutTab();
 
     info::TabStrip *SSTab1 = nullptr;
+    info::DocumentView *RichTextBox2 = nullptr;
+    // The limit boxes' menus and the explanation of the last result.
+    explain::Explainer *m_explainer = nullptr;
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text3 = nullptr;

@@ -1,8 +1,10 @@
 #include "court/court_fee_window.h"
 
+#include "explain/explainer.h"
 #include "info/about_panel.h"
 #include "info/about_texts.h"
 #include "info/document_panel.h"
+#include "info/document_view.h"
 #include "info/documents.h"
 #include "info/slogan_label.h"
 #include "info/window_frame.h"
@@ -21,6 +23,7 @@ namespace {
 
 const QColor kStripBackground(192, 255, 255);
 const QColor kCaptionColour(0, 0, 192);
+constexpr int kDocumentTab = 4;
 
 }  // namespace
 
@@ -56,6 +59,13 @@ Form7::Form7(const DocumentSource &document, QWidget *parent) : QWidget(parent)
     for (int i = 0; i < SSTab1->count(); ++i)
         tabBar->setTabTextColor(i, kCaptionColour);
 
+    // Each calculator tab's fee box explains that tab's last result.
+    m_explainer = new explain::Explainer(this, SSTab1, kDocumentTab, RichTextBox2);
+    m_explainer->addFeeBox(Text11, kCivilTab);
+    m_explainer->addFeeBox(Text2, kAdministrativeTab);
+    m_explainer->addFeeBox(Text7, kApplicationTab);
+    m_explainer->addFeeBox(Text13, kMaritimeTab);
+
     // Opens on the about tab every time; connect afterwards, the boxes are empty anyway.
     SSTab1->setCurrentIndex(5);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Form7::clearBoxes);
@@ -74,6 +84,7 @@ void Form7::buildDocumentTab(const QString &resource)
     info::makeSloganLabel(QStringLiteral("Label24"), canvas)->move(info::twips(360), info::twips(480));
     auto *frame4 = new info::DocumentPanel(resource, QRect(60, 120, 5310, 3165), canvas);
     frame4->move(info::twips(120), info::twips(960));
+    RichTextBox2 = frame4->view();
 }
 
 void Form7::buildAboutTab()
@@ -113,6 +124,7 @@ void Form7::clearBoxes()
 {
     for (QLineEdit *box : {Text1, Text2, Text7, Text8, Text9, Text11, Text12, Text13})
         box->clear();
+    m_explainer->clearResults();
 }
 
 void Form7::exitArrayClicked(int index)

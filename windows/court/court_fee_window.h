@@ -3,13 +3,22 @@
 #include <QStringList>
 #include <QWidget>
 
+namespace fees {
+struct Explanation;
+}
+
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace explain {
+class Explainer;
+}
+
 namespace info {
+class DocumentView;
 class TabStrip;
 }
 
@@ -18,7 +27,8 @@ class TabStrip;
 // tab 4 ("执行标准") shows the national fee measures and tab 5 ("版  权") the
 // about panel, whose exit label closes the window like the exit buttons.
 //
-// All state is the text of the boxes and lists; nothing else is kept.
+// All state is the text of the boxes and lists, and, for explaining them, how
+// each tab's last result was reached until the boxes are cleared.
 //
 // Control array: the three exit buttons Command10 are separate QPushButtons
 // named "Command10_0", "Command10_1" and "Command10_2", each carrying its
@@ -56,6 +66,12 @@ private slots:
     void exitArrayClicked(int index);
 
 private:
+    // The calculator tabs, in the order of the strip.
+    static constexpr int kCivilTab = 0;
+    static constexpr int kAdministrativeTab = 1;
+    static constexpr int kApplicationTab = 2;
+    static constexpr int kMaritimeTab = 3;
+
     // One calculator tab's widgets, laid out alike on every calculator tab.
     struct CalculatorTab {
         QComboBox *combo = nullptr;
@@ -95,8 +111,13 @@ private:
     void buildDocumentTab(const QString &resource);
     void buildAboutTab();
     void setKeyboardOrder();
+    // Keeps how the fee now in the boxes of `tab` was reached.
+    void explainResult(int tab, const QString &caseType, fees::Explanation explanation);
 
     info::TabStrip *SSTab1 = nullptr;
+    info::DocumentView *RichTextBox2 = nullptr;
+    // The fee boxes' menus and the explanation of each tab's last result.
+    explain::Explainer *m_explainer = nullptr;
     // Set while a combo box's edit field finishes editing (see buildCalculatorTab).
     bool m_typingEntry = false;
 

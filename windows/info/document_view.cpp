@@ -2,6 +2,9 @@
 
 #include "info/rich_text.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace info {
@@ -31,6 +34,37 @@ void DocumentView::showEvent(QShowEvent *event)
         moveCursor(QTextCursor::Start);
     }
     QTextEdit::showEvent(event);
+    if (m_pendingParagraph >= 0) {
+        scrollToParagraph(m_pendingParagraph);
+        m_pendingParagraph = -1;
+    }
+}
+
+bool DocumentView::showParagraph(const std::function<bool(const QString &paragraph)> &opens)
+{
+    for (QTextBlock block = m_content->begin(); block.isValid(); block = block.next()) {
+        if (!opens(block.text()))
+            continue;
+        if (isVisible() && document() == m_content)
+            scrollToParagraph(block.blockNumber());
+        else
+            m_pendingParagraph = block.blockNumber();
+        return true;
+    }
+    return false;
+}
+
+void DocumentView::scrollToParagraph(int blockNumber)
+{
+    const QTextBlock block = m_content->findBlockByNumber(blockNumber);
+    QTextCursor cursor(block);
+    setTextCursor(cursor);
+    // Lay the whole text out at the view's width first, so that the scroll
+    // range is final; then the paragraph's top becomes the top of the view.
+    QAbstractTextDocumentLayout *layout = m_content->documentLayout();
+    layout->documentSize();
+    const QRectF place = layout->blockBoundingRect(block);
+    verticalScrollBar()->setValue(qRound(place.top()));
 }
 
 }  // namespace info

@@ -2,6 +2,8 @@
 
 #include <QTextEdit>
 
+#include <functional>
+
 class QTextDocument;
 
 namespace info {
@@ -21,11 +23,19 @@ public:
     // the view has been shown.
     QTextDocument *content() const { return m_content; }
 
+    // Scrolls so that the first paragraph for which `opens` holds is the first
+    // line shown, with the caret at its start; false if there is none. A view
+    // not shown yet does it when it is shown.
+    bool showParagraph(const std::function<bool(const QString &paragraph)> &opens);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void scrollToParagraph(int block);
+
     QTextDocument *m_content;
+    int m_pendingParagraph = -1;  // block to show once the view is shown
 };
 
 }  // namespace info

@@ -1,0 +1,323 @@
+#include "fees/exact_amount.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace fees {
+namespace {
+
+// Unsigned decimal digit strings, most significant first.
+
+std::string StripLeadingZeros(std::string digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? std::string() : digits.substr(first);
+}
+
+int CompareDigits(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    const int order = a.compare(b);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+std::string AddDigits(const std::string& a, const std::string& b)
+{
+    std::string sum;
+    int carry = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry != 0; ++i) {
+        int digit = carry;
+        if (i < a.size())
+            digit += a[a.size() - 1 - i] - '0';
+        if (i < b.size())
+            digit += b[b.size() - 1 - i] - '0';
+        sum.push_back(static_cast<char>('0' + digit % 10));
+        carry = digit / 10;
+    }
+    std::reverse(sum.begin(), sum.end());
+    return StripLeadingZeros(sum);
+}
+
+// a - b for a >= b.
+std::string SubtractDigits(const std::string& a, const std::string& b)
+{
+    std::string difference;
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        int digit = (a[a.size() - 1 - i] - '0') - borrow;
+        if (i < b.size())
+            digit -= b[b.size() - 1 - i] - '0';
+        borrow = digit < 0 ? 1 : 0;
+        difference.push_back(static_cast<char>('0' + digit + 10 * borrow));
+    }
+    std::reverse(difference.begin(), difference.end());
+    return StripLeadingZeros(difference);
+}
+
+std::string MultiplyDigits(const std::string& a, std::uint64_t factor)
+{
+    if (a.empty() || factor == 0)
+        return {};
+    std::string product;
+    std::uint64_t carry = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        const std::uint64_t digit = static_cast<std::uint64_t>(a[i] - '0') * factor + carry;
+        product.push_back(static_cast<char>('0' + digit % 10));
+        carry = digit / 10;
+    }
+    for (; carry != 0; carry /= 10)
+        product.push_back(static_cast<char>('0' + carry % 10));
+    std::reverse(product.begin(), product.end());
+    return StripLeadingZeros(product);
+}
+
+// a / divisor, leaving the remainder in `remainder`.
+std::string DivideDigits(const std::string& a, std::uint64_t divisor, std::uint64_t& remainder)
+{
+    std::string quotient;
+    remainder = 0;
+    for (const char c : a) {
+        remainder = remainder * 10 + static_cast<std::uint64_t>(c - '0');
+        quotient.push_back(static_cast<char>('0' + remainder / divisor));
+        remainder %= divisor;
+    }
+    return StripLeadingZeros(quotient);
+}
+
+// Brings a and b (value = digits x 10^exponent) to the smaller exponent.
+int Align(std::string& a, int exponentA, std::string& b, int exponentB)
+{
+    const int common = std::min(exponentA, exponentB);
+    if (!a.empty())
+        a.append(static_cast<std::size_t>(exponentA - common), '0');
+    if (!b.empty())
+        b.append(static_cast<std::size_t>(exponentB - common), '0');
+    return common;
+}
+
+constexpr int kPlainDigitsLimit = 40;
+
+}  // namespace
+
+ExactAmount ExactAmount::FromDouble(double value)
+{
+    ExactAmount amount;
+    if (!std::isfinite(value) || value == 0)
+        return amount;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    // "[-]d[.ddd]e(+|-)dd"
+    std::size_t i = 0;
+    if (text[i] == '-') {
+        amount.negative_ = true;
+        ++i;
+    }
+    int fractionDigits = 0;
+    bool afterPoint = false;
+    for (; text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        amount.digits_.push_back(text[i]);
+        if (afterPoint)
+            ++fractionDigits;
+    }
+    ++i;
+    const bool negativeExponent = text[i] == '-';
+    int exponent = 0;
+    std::from_chars(text.data() + i + 1, text.data() + text.size(), exponent);
+    amount.exponent_ = (negativeExponent ? -exponent : exponent) - fractionDigits;
+    amount.Normalize();
+    return amount;
+}
+
+ExactAmount ExactAmount::Whole(long long value)
+{
+    ExactAmount amount;
+    amount.negative_ = value < 0;
+    const unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    amount.digits_ = StripLeadingZeros(std::to_string(magnitude));
+    amount.Normalize();
+    return amount;
+}
+
+void ExactAmount::Normalize()
+{
+    digits_ = StripLeadingZeros(digits_);
+    // Factors 2 and 5 of the denominator become decimals; other factors that
+    // divide the numerator cancel.
+    for (const int factor : {2, 5}) {
+        while (denominator_ % factor == 0) {
+            denominator_ /= factor;
+            digits_ = MultiplyDigits(digits_, factor == 2 ? 5 : 2);
+            --exponent_;
+        }
+    }
+    for (long long factor = 3; factor <= denominator_; factor += 2) {
+        while (denominator_ % factor == 0) {
+            std::uint64_t remainder = 0;
+            const std::string quotient = DivideDigits(digits_, static_cast<std::uint64_t>(factor), remainder);
+            if (remainder != 0)
+                break;
+            digits_ = quotient;
+            denominator_ /= factor;
+        }
+    }
+    if (digits_.empty()) {
+        negative_ = false;
+        exponent_ = 0;
+        denominator_ = 1;
+        return;
+    }
+    while (digits_.back() == '0') {
+        digits_.pop_back();
+        ++exponent_;
+    }
+}
+
+ExactAmount ExactAmount::operator+(const ExactAmount& other) const
+{
+    // a/p + b/q = (a q + b p) / (p q)
+    std::string a = MultiplyDigits(digits_, static_cast<std::uint64_t>(other.denominator_));
+    std::string b = MultiplyDigits(other.digits_, static_cast<std::uint64_t>(denominator_));
+    ExactAmount sum;
+    sum.exponent_ = Align(a, exponent_, b, other.exponent_);
+    sum.denominator_ = denominator_ * other.denominator_;
+    if (negative_ == other.negative_) {
+        sum.digits_ = AddDigits(a, b);
+        sum.negative_ = negative_;
+    } else if (CompareDigits(a, b) >= 0) {
+        sum.digits_ = SubtractDigits(a, b);
+        sum.negative_ = negative_;
+    } else {
+        sum.digits_ = SubtractDigits(b, a);
+        sum.negative_ = other.negative_;
+    }
+    sum.Normalize();
+    return sum;
+}
+
+ExactAmount ExactAmount::operator-() const
+{
+    ExactAmount negated = *this;
+    if (!negated.IsZero())
+        negated.negative_ = !negative_;
+    return negated;
+}
+
+ExactAmount ExactAmount::operator-(const ExactAmount& other) const { return *this + (-other); }
+
+ExactAmount ExactAmount::TimesPerMille(int perMille) const
+{
+    ExactAmount product = *this;
+    if (perMille < 0) {
+        product.negative_ = !product.negative_;
+        perMille = -perMille;
+    }
+    product.digits_ = MultiplyDigits(digits_, static_cast<std::uint64_t>(perMille));
+    product.exponent_ -= 3;
+    product.Normalize();
+    return product;
+}
+
+ExactAmount ExactAmount::DividedBy(int divisor) const
+{
+    ExactAmount quotient = *this;
+    quotient.denominator_ *= divisor;
+    quotient.Normalize();
+    return quotient;
+}
+
+ExactAmount ExactAmount::Abs() const
+{
+    ExactAmount magnitude = *this;
+    magnitude.negative_ = false;
+    return magnitude;
+}
+
+std::strong_ordering ExactAmount::operator<=>(const ExactAmount& other) const
+{
+    const ExactAmount difference = *this - other;
+    if (difference.IsZero())
+        return std::strong_ordering::equal;
+    return difference.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
+}
+
+bool ExactAmount::operator==(const ExactAmount& other) const { return (*this <=> other) == 0; }
+
+bool ExactAmount::IsHalf() const { return denominator_ == 1 && exponent_ == -1 && digits_.back() == '5'; }
+
+int ExactAmount::Decimals() const { return IsZero() || exponent_ >= 0 ? 0 : -exponent_; }
+
+std::string ExactAmount::Text(int roundTo) const
+{
+    if (IsZero())
+        return "0";
+    std::string digits = digits_;
+    int exponent = exponent_;
+    if (denominator_ != 1) {
+        // digits x 10^exponent / denominator to `roundTo` decimals, half away
+        // from zero. The denominator has no factor 2 or 5 left, so the value is
+        // never exactly halfway between two neighbours.
+        const auto denominator = static_cast<std::uint64_t>(denominator_);
+        const int shift = exponent + roundTo;
+        std::uint64_t remainder = 0;
+        bool up = false;
+        if (shift >= 0) {
+            digits = DivideDigits(digits + std::string(static_cast<std::size_t>(shift), '0'), denominator, remainder);
+            up = 2 * remainder > denominator;
+        } else {
+            // floor(d / (den x 10^s)) is floor(d / den) without its last s digits.
+            const std::string quotient = DivideDigits(digits, denominator, remainder);
+            const auto dropped = static_cast<std::size_t>(-shift);
+            if (quotient.size() >= dropped) {
+                digits = quotient.substr(0, quotient.size() - dropped);
+                up = quotient[quotient.size() - dropped] >= '5';
+            } else {
+                digits.clear();
+            }
+        }
+        if (up)
+            digits = AddDigits(digits, "1");
+        exponent = -roundTo;
+        if (digits.empty())
+            return "0";
+        while (digits.back() == '0') {
+            digits.pop_back();
+            ++exponent;
+        }
+    }
+
+    std::string text = negative_ ? "-" : "";
+    const int count = static_cast<int>(digits.size());
+    const int pointAt = count + exponent;  // digits before the point
+    const int plainLength = std::max(pointAt, 1) + std::max(-exponent, 0);
+    if (plainLength > kPlainDigitsLimit) {
+        text += digits.substr(0, 1);
+        if (count > 1)
+            text += "." + digits.substr(1);
+        const int power = pointAt - 1;
+        text += power < 0 ? "E-" : "E+";
+        text += std::to_string(power < 0 ? -power : power);
+        return text;
+    }
+    if (pointAt <= 0) {
+        text += "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
+    } else if (exponent >= 0) {
+        text += digits + std::string(static_cast<std::size_t>(exponent), '0');
+    } else {
+        text += digits.substr(0, static_cast<std::size_t>(pointAt)) + "." +
+                digits.substr(static_cast<std::size_t>(pointAt));
+    }
+    return text;
+}
+
+}  // namespace fees

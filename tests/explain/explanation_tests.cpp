@@ -1,0 +1,763 @@
+// Explaining results through the real calculator windows: the fee boxes'
+// context menu, "复制大写金额", the "计算明细" window and its citation links,
+// driven by clicks at positions and by keys to the focused widget or the window.
+#include "agency/agency_fee_window.h"
+#include "court/court_fee_window.h"
+#include "explain/citation_link.h"
+#include "explain/explanation_window.h"
+#include "fees/fees.h"
+#include "modal_guard.h"
+#include "resources/font_substitutions.h"
+#include "user_input.h"
+
+#include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+enum class Window { Court, Agency };
+
+// A calculator tab and the controls a user goes through on it.
+struct Calculator {
+    Window window;
+    int tab;
+    const char *combo;  // nullptr: the agency window has no list
+    const char *amountBox;
+    const char *feeBox;
+    const char *compute;
+};
+
+const Calculator kCivil{Window::Court, 0, "Combo1", "Text12", "Text11", "Command6"};
+const Calculator kAdministrative{Window::Court, 1, "Combo2", "Text1", "Text2", "Command1"};
+const Calculator kApplication{Window::Court, 2, "Combo3", "Text8", "Text7", "Command4"};
+const Calculator kMaritime{Window::Court, 3, "Combo4", "Text9", "Text13", "Command7"};
+const Calculator kAgencyUpper{Window::Agency, 0, nullptr, "Text1", "Text2", "Command1"};
+const Calculator kAgencyLower{Window::Agency, 0, nullptr, "Text1", "Text3", "Command1"};
+
+const Calculator &calculator(int index)
+{
+    static const Calculator all[] = {kCivil, kAdministrative, kApplication, kMaritime, kAgencyUpper, kAgencyLower};
+    return all[index];
+}
+
+const char *const kCalculatorNames[] = {"civil Text11", "administrative Text2", "application Text7",
+                                        "maritime Text13", "agency Text2", "agency Text3"};
+
+int documentTab(Window window) { return window == Window::Court ? 4 : 1; }
+
+QStringList actionTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+QAction *actionByText(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// A key as the platform delivers it: to the open menu's window while a menu
+// has the keyboard, else to the focused widget.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup->windowHandle(), key, modifiers);
+    else
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The paragraph at the top of a document view's visible area.
+QTextBlock firstShownParagraph(const QTextEdit *view)
+{
+    return view->cursorForPosition(QPoint(4, 1)).block();
+}
+
+}  // namespace
+
+class ExplanationTests : public QObject {
+    Q_OBJECT
+
+private:
+    ModalGuard m_guard;
+    QPointer<QWidget> m_window;
+    Window m_kind = Window::Court;
+
+    template <typename T>
+    T *child(const QString &name) const
+    {
+        return m_window ? m_window->findChild<T *>(name) : nullptr;
+    }
+    QTabWidget *strip() const { return child<QTabWidget>(QStringLiteral("SSTab1")); }
+    QLineEdit *box(const char *name) const { return child<QLineEdit>(QLatin1String(name)); }
+    QTextEdit *documentView() const { return child<QTextEdit>(QStringLiteral("RichTextBox2")); }
+    explain::ExplanationWindow *explanationWindow() const { return child<explain::ExplanationWindow>(QStringLiteral("explanationWindow")); }
+
+    void openWindow(Window kind)
+    {
+        delete m_window.data();
+        m_kind = kind;
+        if (kind == Window::Court)
+            m_window = new Form7;
+        else
+            m_window = new Form3;
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+
+    void clickTab(int index)
+    {
+        QTabBar *bar = strip()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QCOMPARE(strip()->currentIndex(), index);
+    }
+
+    // Opens the list and clicks the entry, as a user picks a case type.
+    void pickCaseType(QComboBox *combo, const QString &caseType)
+    {
+        const int index = combo->findText(caseType, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY2(index >= 0, qPrintable(caseType));
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(combo->currentText(), caseType);
+    }
+
+    // Chooses the tab and case type, types the amount and presses "计算".
+    void compute(const Calculator &calc, const QString &caseType, const QString &amount)
+    {
+        if (!m_window || m_kind != calc.window)
+            openWindow(calc.window);
+        clickTab(calc.tab);
+        if (calc.combo)
+            pickCaseType(child<QComboBox>(QLatin1String(calc.combo)), caseType);
+        QLineEdit *amountBox = box(calc.amountBox);
+        amountBox->selectAll();
+        if (amount.isEmpty())
+            QTest::keyClick(amountBox, Qt::Key_Delete);
+        else
+            typeText(amountBox, amount);
+        QCOMPARE(amountBox->text(), amount);
+        QTest::mouseClick(child<QPushButton>(QLatin1String(calc.compute)), Qt::LeftButton);
+    }
+
+    // Right-clicks the box and returns the menu that opens. The click goes to
+    // the window, which makes the context-menu request from it as it does for
+    // the platform's own clicks.
+    QMenu *rightClick(QLineEdit *target)
+    {
+        QWidget *window = target->window();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, target->mapTo(window, target->rect().center()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu && !QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            return nullptr;
+        return menu;
+    }
+
+    void choose(QMenu *menu, const QString &text)
+    {
+        QVERIFY2(menu, qPrintable(text));
+        QAction *action = actionByText(menu, text);
+        QVERIFY2(action, qPrintable(text));
+        QVERIFY2(action->isEnabled(), qPrintable(text));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Opens the explanation of the box's tab through its menu.
+    explain::ExplanationWindow *openExplanation(QLineEdit *target)
+    {
+        QMenu *menu = rightClick(target);
+        if (!menu)
+            return nullptr;
+        choose(menu, QStringLiteral("计算明细…"));
+        if (!QTest::qWaitFor([this] { return explanationWindow() && explanationWindow()->isVisible(); }))
+            return nullptr;
+        return explanationWindow() && explanationWindow()->isVisible() ? explanationWindow() : nullptr;
+    }
+
+    void closeMenus()
+    {
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        resources::installFontSubstitutions();
+        QVERIFY(QDir().mkpath(QStringLiteral(QUORVEL_SCREENSHOT_DIR)));
+    }
+
+    void cleanup()
+    {
+        closeMenus();
+        QVERIFY2(m_guard.unexpected().isEmpty(), qPrintable(m_guard.report()));
+        m_guard.reset();
+        delete m_window.data();
+    }
+
+    // ---- The menu ------------------------------------------------------------------------
+
+    void menuOnEveryFeeBox_data()
+    {
+        QTest::addColumn<int>("calc");
+        QTest::addColumn<QStringList>("actions");
+        const QStringList editable = {"撤销", "重做", "|", "剪切", "复制", "粘贴", "删除", "|", "全选", "|",
+                                      "复制大写金额", "计算明细…"};
+        const QStringList locked = {"复制", "|", "全选", "|", "复制大写金额", "计算明细…"};
+        for (int i = 0; i < 6; ++i)
+            QTest::newRow(kCalculatorNames[i]) << i << (i == 0 ? locked : editable);
+    }
+    void menuOnEveryFeeBox()
+    {
+        QFETCH(int, calc);
+        QFETCH(QStringList, actions);
+        const Calculator &c = calculator(calc);
+        openWindow(c.window);
+        clickTab(c.tab);
+        QLineEdit *feeBox = box(c.feeBox);
+        QMenu *menu = rightClick(feeBox);
+        QVERIFY(menu);
+        QCOMPARE(actionTexts(menu), actions);
+        // Named for screen readers after the box, every action by its text.
+        QAccessibleInterface *accessibleMenu = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(accessibleMenu->text(QAccessible::Name), feeBox->accessibleName() + QStringLiteral("菜单"));
+        QStringList names;
+        for (int i = 0; i < accessibleMenu->childCount(); ++i) {
+            QAccessibleInterface *item = accessibleMenu->child(i);
+            if (item->role() == QAccessible::MenuItem)
+                names << item->text(QAccessible::Name);
+        }
+        QStringList expectedNames = actions;
+        expectedNames.removeAll(QStringLiteral("|"));
+        QCOMPARE(names, expectedNames);
+        // An empty box before any compute: nothing to copy, write or explain.
+        for (const char *text : {"复制", "全选", "复制大写金额", "计算明细…"})
+            QVERIFY2(!actionByText(menu, QString::fromUtf8(text))->isEnabled(), text);
+        pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(m_window->isVisible());
+    }
+
+    // The Menu key and Shift+F10 open the menu of the focused box.
+    void menuByKeyboard_data()
+    {
+        QTest::addColumn<int>("calc");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (int i = 0; i < 6; ++i) {
+            QTest::addRow("%s Menu", kCalculatorNames[i]) << i << int(Qt::Key_Menu) << int(Qt::NoModifier);
+            QTest::addRow("%s Shift+F10", kCalculatorNames[i]) << i << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        }
+    }
+    void menuByKeyboard()
+    {
+        QFETCH(int, calc);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const Calculator &c = calculator(calc);
+        openWindow(c.window);
+        clickTab(c.tab);
+        QLineEdit *feeBox = box(c.feeBox);
+        feeBox->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), feeBox);
+        QTest::keyClick(m_window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->parentWidget(), feeBox);
+        QVERIFY(actionByText(menu, QStringLiteral("复制大写金额")));
+        // Opened below the caret, not wherever the mouse happens to be.
+        const QRect boxOnScreen(feeBox->mapToGlobal(QPoint(0, 0)), feeBox->size());
+        QVERIFY(qAbs(menu->pos().y() - boxOnScreen.bottom()) < boxOnScreen.height());
+        pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), feeBox);
+    }
+
+    // ---- Uppercase -----------------------------------------------------------------------
+
+    void copyUppercase_data()
+    {
+        QTest::addColumn<int>("calc");
+        QTest::addColumn<QString>("caseType");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("typedFee");  // typed into the fee box after computing
+        QTest::addColumn<QString>("words");     // empty: the item is disabled
+        QTest::newRow("property 150000") << 0 << "财产案件" << "150000" << "" << "人民币叁仟叁佰元整";
+        QTest::newRow("property 10,000") << 0 << "财产案件" << "10,000" << "" << "人民币伍拾元整";
+        QTest::newRow("divorce range") << 0 << "离婚案件" << "300000" << "" << "人民币伍佰伍拾元至捌佰元";
+        QTest::newRow("non-property fixed range") << 0 << "非财产案件" << "" << "" << "人民币伍拾元至壹佰元";
+        QTest::newRow("administrative typed 1650.5") << 1 << "其他行政案件" << "" << "1650.5" << "人民币壹仟陆佰伍拾元伍角";
+        QTest::newRow("administrative typed text") << 1 << "其他行政案件" << "" << "五十元" << "";
+        QTest::newRow("payment order") << 2 << "申请支付令" << "100000" << "" << "人民币柒佰陆拾柒元整";
+        QTest::newRow("bankruptcy capped") << 2 << "破产案件" << "2E8" << "" << "人民币叁拾万元整";
+        QTest::newRow("maritime fund") << 3 << "申请设立海事赔偿责任限制基金" << "" << "" << "人民币壹仟元至壹万元";
+        QTest::newRow("agency upper") << 4 << "" << "2000000" << "" << "人民币伍万陆仟伍佰元整";
+        QTest::newRow("agency lower") << 5 << "" << "2000000" << "" << "人民币叁万陆仟壹佰元整";
+    }
+    void copyUppercase()
+    {
+        QFETCH(int, calc);
+        QFETCH(QString, caseType);
+        QFETCH(QString, amount);
+        QFETCH(QString, typedFee);
+        QFETCH(QString, words);
+        const Calculator &c = calculator(calc);
+        compute(c, caseType, amount);
+        QLineEdit *feeBox = box(c.feeBox);
+        if (!typedFee.isEmpty()) {
+            feeBox->selectAll();
+            typeText(feeBox, typedFee);
+            QCOMPARE(feeBox->text(), typedFee);
+        }
+        QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+        QMenu *menu = rightClick(feeBox);
+        QVERIFY(menu);
+        QAction *copy = actionByText(menu, QStringLiteral("复制大写金额"));
+        QCOMPARE(copy->isEnabled(), !words.isEmpty());
+        if (words.isEmpty()) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+            QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
+            return;
+        }
+        choose(menu, QStringLiteral("复制大写金额"));
+        QCOMPARE(QApplication::clipboard()->text(), words);
+    }
+
+    // The edit actions act on the box.
+    void editActions()
+    {
+        compute(kAdministrative, QStringLiteral("其他行政案件"), QString());
+        QLineEdit *feeBox = box("Text2");
+        QCOMPARE(feeBox->text(), QStringLiteral("50"));
+        choose(rightClick(feeBox), QStringLiteral("全选"));
+        QCOMPARE(feeBox->selectedText(), QStringLiteral("50"));
+        choose(rightClick(feeBox), QStringLiteral("复制"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("50"));
+        choose(rightClick(feeBox), QStringLiteral("剪切"));
+        QVERIFY(feeBox->text().isEmpty());
+        choose(rightClick(feeBox), QStringLiteral("撤销"));
+        QCOMPARE(feeBox->text(), QStringLiteral("50"));
+        // Undoing brings the selection back, so there is nothing more to select.
+        QCOMPARE(feeBox->selectedText(), QStringLiteral("50"));
+        QMenu *menu = rightClick(feeBox);
+        QVERIFY(!actionByText(menu, QStringLiteral("全选"))->isEnabled());
+        QVERIFY(actionByText(menu, QStringLiteral("重做"))->isEnabled());
+        QApplication::clipboard()->setText(QStringLiteral("1005"));
+        choose(menu, QStringLiteral("粘贴"));
+        QCOMPARE(feeBox->text(), QStringLiteral("1005"));
+        choose(rightClick(feeBox), QStringLiteral("复制大写金额"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("人民币壹仟零伍元整"));
+        // The locked civil fee box offers copying only.
+        compute(kCivil, QStringLiteral("财产案件"), QStringLiteral("150000"));
+        menu = rightClick(box("Text11"));
+        QVERIFY(!actionByText(menu, QStringLiteral("粘贴")));
+        choose(menu, QStringLiteral("全选"));
+        choose(rightClick(box("Text11")), QStringLiteral("复制"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3300"));
+        QCOMPARE(box("Text11")->text(), QStringLiteral("3300"));
+    }
+
+    // ---- The explanation -----------------------------------------------------------------
+
+    void explanationAfterCompute()
+    {
+        compute(kCivil, QStringLiteral("财产案件"), QStringLiteral("1,000,000"));
+        QCOMPARE(box("Text11")->text(), QStringLiteral("50"));
+        explain::ExplanationWindow *window = openExplanation(box("Text11"));
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("计算明细"));
+        QCOMPARE(window->parentWidget(), m_window.data());
+        QVERIFY(!window->isModal());
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), QStringLiteral("计算明细"));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const QString text = window->plainText();
+        for (const char *line : {"财产案件", "输入的文字：“1,000,000”", "读得金额：1",
+                                 "读到“,”为止：其后的“,000,000”没有读入。", "【第十三条第（一）项】",
+                                 "1. 不超过1万元的，每件交纳50元：50 元。", "精确结果：50 元。", "案件受理费：50",
+                                 "与精确结果相同。", "【第十五条】", "【第十六条】",
+                                 "以调解方式结案或者当事人申请撤诉的，减半交纳案件受理费：25 元。",
+                                 "案件受理费：人民币伍拾元整"})
+            QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+        // The text shown is the text copied: every label's text is in it.
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (!qobject_cast<const explain::CitationLink *>(label))
+                QVERIFY2(text.contains(label->text()), qPrintable(label->text()));
+        }
+        // The labels' text can be selected.
+        const QList<QLabel *> labels = window->findChildren<QLabel *>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
+            return label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+        }));
+        // Ctrl+C copies it all, as does the text's menu.
+        QApplication::clipboard()->clear();
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        QLabel *firstLine = window->findChildren<QLabel *>().first();
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, firstLine->mapTo(window, firstLine->rect().center()));
+        auto *textMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(textMenu);
+        QCOMPARE(actionTexts(textMenu), QStringList({"复制", "全选", "|", "复制全部明细"}));
+        choose(textMenu, QStringLiteral("复制全部明细"));
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        // Esc closes it.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(m_window->isVisible());
+    }
+
+    void halfToEvenIsExplained()
+    {
+        compute(kCivil, QStringLiteral("财产案件"), QStringLiteral("10020"));
+        QCOMPARE(box("Text11")->text(), QStringLiteral("50"));
+        explain::ExplanationWindow *window = openExplanation(box("Text11"));
+        QVERIFY(window);
+        const QString text = window->plainText();
+        for (const char *line : {"2. 超过1万元至10万元的部分，按照2.5%交纳：20 × 2.5% = 0.5 元，累计 50.5 元。",
+                                 "精确结果：50.5 元。",
+                                 "与精确结果相差 0.5 元：本计算器把费用按元取整，恰为半元时取双数（四舍六入五成双），50.5 → 50。"})
+            QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
+    }
+
+    // Shares of the property-case fee: the regulation's exact share, and the
+    // calculator's rounding of its own property-case fee first.
+    void derivedFeesAreExplained_data()
+    {
+        QTest::addColumn<QString>("caseType");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("payment order 10000")
+            << "申请支付令" << "10000"
+            << QStringList{"2. 依法申请支付令的，比照财产案件受理费标准的1/3交纳：50 × 1/3 ≈ 16.67 元。",
+                           "精确结果：≈16.67 元。", "申请费：17",
+                           "本计算器先把财产案件受理费按元取整为 50 元，再取 1/3：50 × 1/3 ≈ 16.67 元，按元取整：≈16.67 → 17。",
+                           "与不先取整的精确结果 ≈16.67 元相差 ≈0.33 元。"};
+        QTest::newRow("bankruptcy 10024")
+            << "破产案件" << "10024"
+            << QStringList{"3. 按照财产案件受理费标准减半交纳：50.6 × 1/2 = 25.3 元。",
+                           "4. 最高不超过30万元：25.3 元未超过 300000 元。", "申请费：26",
+                           "本计算器先把财产案件受理费按元取整为 51 元，再取 1/2：51 × 1/2 = 25.5 元，按元取整，恰为半元时取双数（四舍六入五成双）：25.5 → 26。",
+                           "与不先取整的精确结果 25.3 元相差 0.7 元。"};
+        QTest::newRow("bankruptcy capped")
+            << "破产案件" << "2E8"
+            << QStringList{"12. 最高不超过30万元：520900 元超过 300000 元，按 300000 元。", "申请费：300000",
+                           "本计算器先把财产案件受理费按元取整为 1041800 元，再取 1/2：1041800 × 1/2 = 520900 元，超过 300000 元，按 300000 元。",
+                           "与精确结果相同。"};
+    }
+    void derivedFeesAreExplained()
+    {
+        QFETCH(QString, caseType);
+        QFETCH(QString, amount);
+        QFETCH(QStringList, lines);
+        compute(kApplication, caseType, amount);
+        explain::ExplanationWindow *window = openExplanation(box("Text7"));
+        QVERIFY(window);
+        const QStringList shown = window->plainText().split(u'\n');
+        for (const QString &line : lines)
+            QVERIFY2(shown.contains(line), qPrintable(line + QStringLiteral("\n---\n") + window->plainText()));
+    }
+
+    // Every case type explains the fee its box shows, with its article.
+    void everyCaseTypeIsExplained_data()
+    {
+        QTest::addColumn<int>("calc");
+        QTest::addColumn<QString>("caseType");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("citation");
+        const struct {
+            int calc;
+            const char *caseType;
+            const char *amount;
+            const char *citation;
+        } rows[] = {
+            {0, "财产案件", "1234567", "第十三条第（一）项"},
+            {0, "非财产案件", "", "第十三条第（二）项"},
+            {0, "离婚案件", "300000", "第十三条第（二）项"},
+            {0, "姓名权/名称权/肖像权/名誉权/荣誉权以及其他人格权的案件", "150000", "第十三条第（二）项"},
+            {0, "知识产权案件", "0", "第十三条第（三）项"},
+            {0, "知识产权案件", "20000", "第十三条第（三）项"},
+            {0, "劳动争议案件", "5000", "第十三条第（四）项"},
+            {0, "管辖权异议不成立", "", "第十三条第（六）项"},
+            {1, "商标/专利/海事行政案件", "", "第十三条第（五）项"},
+            {1, "其他行政案件", "", "第十三条第（五）项"},
+            {2, "财产案件执行", "600000", "第十四条第（一）项"},
+            {2, "其他案件执行", "", "第十四条第（一）项"},
+            {2, "申请保全", "1000000", "第十四条第（二）项"},
+            {2, "申请支付令", "10000", "第十四条第（三）项"},
+            {2, "申请公示催告", "", "第十四条第（四）项"},
+            {2, "申请撤销仲裁裁决或者认定仲裁协议效力", "", "第十四条第（五）项"},
+            {2, "破产案件", "10024", "第十四条第（六）项"},
+            {3, "申请设立海事赔偿责任限制基金", "", "第十四条第（七）项"},
+            {3, "申请海事强制令", "", "第十四条第（七）项"},
+            {3, "申请船舶优先权催告", "", "第十四条第（七）项"},
+            {3, "申请海事债权登记", "", "第十四条第（七）项"},
+            {3, "申请共同海损理算", "", "第十四条第（七）项"},
+            {4, "", "20000000", "一、办理民事、行政案件第（二）目"},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s %s", row.caseType, row.amount)
+                << row.calc << QString::fromUtf8(row.caseType) << QString::fromUtf8(row.amount)
+                << QString::fromUtf8(row.citation);
+    }
+    void everyCaseTypeIsExplained()
+    {
+        QFETCH(int, calc);
+        QFETCH(QString, caseType);
+        QFETCH(QString, amount);
+        QFETCH(QString, citation);
+        const Calculator &c = calculator(calc);
+        compute(c, caseType, amount);
+        QLineEdit *feeBox = box(c.feeBox);
+        QVERIFY(!feeBox->text().isEmpty());
+        explain::ExplanationWindow *window = openExplanation(feeBox);
+        QVERIFY(window);
+        const QString text = window->plainText();
+        // What the box shows, under the box's own name.
+        QVERIFY2(text.contains(feeBox->accessibleName() + u'：' + feeBox->text()), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("【") + citation + QStringLiteral("】")), qPrintable(text));
+        const QList<explain::CitationLink *> links = window->links();
+        QVERIFY(std::any_of(links.begin(), links.end(),
+                            [&](const explain::CitationLink *link) { return link->text() == citation; }));
+        // Case acceptance fees, and only they, show the halved fee.
+        const bool acceptance = calc <= 1;
+        QCOMPARE(text.contains(QStringLiteral("【第十五条】")), acceptance);
+        QCOMPARE(text.contains(QStringLiteral("【第十六条】")), acceptance);
+    }
+
+    // Clearing the boxes leaves nothing to explain.
+    void disabledAfterClearing_data()
+    {
+        QTest::addColumn<int>("clearBy");  // 0: list pick, 1: tab change
+        QTest::newRow("list pick") << 0;
+        QTest::newRow("tab change") << 1;
+    }
+    void disabledAfterClearing()
+    {
+        QFETCH(int, clearBy);
+        compute(kApplication, QStringLiteral("申请保全"), QStringLiteral("51000"));
+        QMenu *menu = rightClick(box("Text7"));
+        QVERIFY(actionByText(menu, QStringLiteral("计算明细…"))->isEnabled());
+        closeMenus();
+        if (clearBy == 0) {
+            pickCaseType(child<QComboBox>(QStringLiteral("Combo3")), QStringLiteral("申请保全"));
+        } else {
+            clickTab(0);
+            clickTab(2);
+        }
+        QVERIFY(box("Text7")->text().isEmpty());
+        menu = rightClick(box("Text7"));
+        QVERIFY(!actionByText(menu, QStringLiteral("计算明细…"))->isEnabled());
+        closeMenus();
+        // Each tab explains its own result only.
+        compute(kCivil, QStringLiteral("财产案件"), QStringLiteral("150000"));
+        clickTab(0);
+        menu = rightClick(box("Text11"));
+        QVERIFY(actionByText(menu, QStringLiteral("计算明细…"))->isEnabled());
+    }
+
+    // One explanation window per calculator window, showing the last request.
+    void oneWindowAtATime()
+    {
+        compute(kCivil, QStringLiteral("离婚案件"), QStringLiteral("300000"));
+        explain::ExplanationWindow *first = openExplanation(box("Text11"));
+        QVERIFY(first);
+        QVERIFY(first->plainText().contains(QStringLiteral("离婚案件")));
+        pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!first->isVisible());
+        explain::ExplanationWindow *again = openExplanation(box("Text11"));
+        QCOMPARE(again, first);
+        QCOMPARE(m_window->findChildren<explain::ExplanationWindow *>().size(), 1);
+        QVERIFY(again->plainText().contains(QStringLiteral("精确结果：550 元至 800 元。")));
+        // A second calculator window has its own.
+        QPointer<QWidget> court = m_window;
+        Form3 agency;
+        agency.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&agency));
+        m_window = &agency;
+        m_kind = Window::Agency;
+        compute(kAgencyUpper, QString(), QStringLiteral("50000"));
+        explain::ExplanationWindow *agencyWindow = openExplanation(box("Text2"));
+        QVERIFY(agencyWindow);
+        QVERIFY(agencyWindow != first);
+        QVERIFY(first->isVisible());
+        m_window = court;
+        m_kind = Window::Court;
+    }
+
+    // ---- Citation links ------------------------------------------------------------------
+
+    void citationLinkScrollsTheDocument_data()
+    {
+        QTest::addColumn<int>("calc");
+        QTest::addColumn<QString>("caseType");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("property case") << 0 << "财产案件" << "150000" << "第十三条第（一）项" << "第十三条";
+        QTest::newRow("mediation halving") << 0 << "离婚案件" << "0" << "第十五条" << "第十五条";
+        QTest::newRow("simplified procedure") << 0 << "离婚案件" << "0" << "第十六条" << "第十六条";
+        QTest::newRow("preservation") << 2 << "申请保全" << "1000000" << "第十四条第（二）项" << "第十四条";
+        QTest::newRow("maritime") << 3 << "申请海事强制令" << "" << "第十四条第（七）项" << "第十四条";
+        QTest::newRow("agency standard") << 4 << "" << "2000000" << "一、办理民事、行政案件第（二）目"
+                                         << "一、办理民事、行政案件";
+    }
+    void citationLinkScrollsTheDocument()
+    {
+        QFETCH(int, calc);
+        QFETCH(QString, caseType);
+        QFETCH(QString, amount);
+        QFETCH(QString, link);
+        QFETCH(QString, firstLine);
+        const Calculator &c = calculator(calc);
+        compute(c, caseType, amount);
+        explain::ExplanationWindow *window = openExplanation(box(c.feeBox));
+        QVERIFY(window);
+        explain::CitationLink *target = nullptr;
+        for (explain::CitationLink *candidate : window->links())
+            if (candidate->text() == link)
+                target = candidate;
+        QVERIFY(target);
+        QCOMPARE(QAccessible::queryAccessibleInterface(target)->role(), QAccessible::Link);
+        QCOMPARE(QAccessible::queryAccessibleInterface(target)->text(QAccessible::Name), link);
+        window->findChild<QScrollArea *>()->ensureWidgetVisible(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+
+        QCOMPARE(strip()->currentIndex(), documentTab(c.window));
+        QTextEdit *view = documentView();
+        QVERIFY(view->isVisible());
+        QTRY_VERIFY(QApplication::focusWidget() == view);
+        const QTextBlock shown = firstShownParagraph(view);
+        QVERIFY2(shown.text().startsWith(firstLine), qPrintable(shown.text()));
+        // Its first line exactly at the top, not partly scrolled away.
+        const QRectF place = view->document()->documentLayout()->blockBoundingRect(shown);
+        QCOMPARE(qRound(place.top()), view->verticalScrollBar()->value());
+        QCOMPARE(view->textCursor().block().text(), shown.text());
+    }
+
+    // ---- The keyboard path ---------------------------------------------------------------
+
+    // Focus the fee box, Menu key, choose, Tab to a link, Enter: no mouse at all.
+    void keyboardPath_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("court") << int(Window::Court);
+        QTest::newRow("agency") << int(Window::Agency);
+    }
+    void keyboardPath()
+    {
+        QFETCH(int, window);
+        const Window kind = Window(window);
+        openWindow(kind);
+        auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { pressKey(k, modifiers); };
+        // From the about tab to the calculator tab, into the amount box, compute.
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(strip()->currentIndex(), 0);
+        if (kind == Window::Court) {
+            key(Qt::Key_Tab);  // Command9
+            key(Qt::Key_Tab);  // Text12
+        } else {
+            key(Qt::Key_Tab);  // Text1
+        }
+        QLineEdit *amountBox = box(kind == Window::Court ? "Text12" : "Text1");
+        QCOMPARE(QApplication::focusWidget(), amountBox);
+        typeText(QApplication::focusWidget(), QStringLiteral("150000"));
+        QLineEdit *feeBox = box(kind == Window::Court ? "Text11" : "Text2");
+        QPushButton *computeButton = child<QPushButton>(kind == Window::Court ? QStringLiteral("Command6") : QStringLiteral("Command1"));
+        while (QApplication::focusWidget() != computeButton)
+            key(Qt::Key_Tab);
+        key(Qt::Key_Space);
+        QVERIFY(!feeBox->text().isEmpty());
+        // Back to the fee box.
+        while (QApplication::focusWidget() != feeBox)
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+
+        // The Menu key, as the keyboard delivers it to the window.
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Menu);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        // Up from the top wraps to the last item, "计算明细…".
+        key(Qt::Key_Up);
+        QCOMPARE(menu->activeAction()->text(), QStringLiteral("计算明细…"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(explanationWindow() && explanationWindow()->isActiveWindow());
+        explain::ExplanationWindow *explanation = explanationWindow();
+        QCOMPARE(QApplication::focusWidget()->window(), explanation);
+
+        // Tab to the first link, Enter.
+        key(Qt::Key_Tab);
+        auto *link = qobject_cast<explain::CitationLink *>(QApplication::focusWidget());
+        QVERIFY(link);
+        QCOMPARE(link, explanation->links().first());
+        key(Qt::Key_Return);
+        QCOMPARE(strip()->currentIndex(), documentTab(kind));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(documentView()));
+        QVERIFY(fees::OpensCitation(firstShownParagraph(documentView()).text().toStdString(), link->citation()));
+    }
+
+    // ---- Pictures to look at -------------------------------------------------------------
+
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("calc");
+        QTest::addColumn<QString>("caseType");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("property") << 0 << "财产案件" << "150000" << "explanation_property.png";
+        QTest::newRow("property stop") << 0 << "财产案件" << "1,000,000" << "explanation_property_comma.png";
+        QTest::newRow("divorce") << 0 << "离婚案件" << "300000" << "explanation_divorce.png";
+        QTest::newRow("bankruptcy") << 2 << "破产案件" << "10024" << "explanation_bankruptcy.png";
+        QTest::newRow("agency") << 4 << "" << "2000000" << "explanation_agency.png";
+    }
+    void screenshots()
+    {
+        QFETCH(int, calc);
+        QFETCH(QString, caseType);
+        QFETCH(QString, amount);
+        QFETCH(QString, file);
+        const Calculator &c = calculator(calc);
+        compute(c, caseType, amount);
+        const QDir dir(QStringLiteral(QUORVEL_SCREENSHOT_DIR));
+        QMenu *menu = rightClick(box(c.feeBox));
+        QVERIFY(menu);
+        QVERIFY(menu->grab().save(dir.filePath(QStringLiteral("menu_") + file)));
+        closeMenus();
+        explain::ExplanationWindow *window = openExplanation(box(c.feeBox));
+        QVERIFY(window);
+        QVERIFY(window->grab().save(dir.filePath(file)));
+        qInfo("screenshot: %s", qPrintable(dir.filePath(file)));
+    }
+};
+
+QTEST_MAIN(ExplanationTests)
+#include "explanation_tests.moc"

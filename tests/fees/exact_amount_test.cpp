@@ -1,0 +1,89 @@
+#include "fees/exact_amount.h"
+
+#include "case_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace fees_test {
+namespace {
+
+using fees::ExactAmount;
+
+ExactAmount D(double value) { return ExactAmount::FromDouble(value); }
+
+struct TextCase {
+    const char* label;
+    ExactAmount value;
+    std::string text;
+    int decimals;
+};
+
+const TextCase kTextCases[] = {
+    {"zero", ExactAmount(), "0", 0},
+    {"whole", ExactAmount::Whole(2300), "2300", 0},
+    {"negative whole", ExactAmount::Whole(-200), "-200", 0},
+    {"shortest decimal of a double", D(0.1), "0.1", 1},
+    {"sum of doubles is exact", D(0.1) + D(0.2), "0.3", 1},
+    {"amount with fen", D(12345.67), "12345.67", 2},
+    {"rate in thousandths", D(90000).TimesPerMille(25), "2250", 0},
+    {"part times 2.5 %", D(20).TimesPerMille(25), "0.5", 1},
+    {"0.5 % of 1 yuan", D(1).TimesPerMille(5), "0.005", 3},
+    {"half of an odd fee", D(51).DividedBy(2), "25.5", 1},
+    {"half of a half", D(25.5).DividedBy(2), "12.75", 2},
+    {"a third rounds for text", D(50).DividedBy(3), "16.67", -1},
+    {"two thirds rounds up", D(200).DividedBy(3), "66.67", -1},
+    {"third of a multiple of 3 is decimal", D(2301).DividedBy(3), "767", 0},
+    {"thirds add up", D(1).DividedBy(3) + D(2).DividedBy(3), "1", 0},
+    {"tiny third", D(0.016).DividedBy(3), "0.01", -1},
+    {"tinier third", D(0.0149).DividedBy(3), "0", -1},
+    {"negative third", -D(50).DividedBy(3), "-16.67", -1},
+    {"large", D(1e30), "1000000000000000000000000000000", 0},
+    {"very large", D(1.5e300), "1.5E+300", 0},
+    {"very small", D(1e-300), "1E-300", 300},
+    {"negative zero", D(-0.0), "0", 0},
+    {"difference", D(50) - D(50.5), "-0.5", 1},
+};
+
+class ExactAmountText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ExactAmountText, WritesTheExactDecimal)
+{
+    const TextCase& row = GetParam();
+    EXPECT_EQ(row.value.Text(), row.text);
+    if (row.decimals >= 0) {
+        EXPECT_TRUE(row.value.IsDecimal());
+        EXPECT_EQ(row.value.Decimals(), row.decimals);
+    } else {
+        EXPECT_FALSE(row.value.IsDecimal());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ExactAmountText, testing::ValuesIn(kTextCases),
+                         [](const testing::TestParamInfo<TextCase>& info) {
+                             return CaseName(info.index, info.param.label);
+                         });
+
+TEST(ExactAmount, ComparesExactly)
+{
+    EXPECT_LT(D(10000), D(10000.000000000002));
+    EXPECT_GT(D(50).DividedBy(3), D(16.666666666666666));
+    EXPECT_EQ(D(1).DividedBy(3), D(2).DividedBy(6));
+    EXPECT_EQ(D(0.5), ExactAmount::Whole(1).DividedBy(2));
+    EXPECT_EQ((D(50) - D(50.5)).Abs(), D(0.5));
+    EXPECT_TRUE(D(-3) < ExactAmount());
+}
+
+TEST(ExactAmount, KnowsHalves)
+{
+    EXPECT_TRUE(D(50.5).IsHalf());
+    EXPECT_TRUE(D(-0.5).IsHalf());
+    EXPECT_FALSE(D(50.25).IsHalf());
+    EXPECT_FALSE(D(50).IsHalf());
+    EXPECT_FALSE(D(5).IsHalf());
+    EXPECT_FALSE(D(3).DividedBy(6).DividedBy(3).IsHalf());
+}
+
+}  // namespace
+}  // namespace fees_test

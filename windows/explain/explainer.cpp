@@ -1,0 +1,69 @@
+#include "explain/explainer.h"
+
+#include "explain/explanation_window.h"
+#include "explain/fee_box_menu.h"
+#include "info/document_view.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace explain {
+
+Explainer::Explainer(QWidget *calculatorWindow, QTabWidget *strip, int documentTab, info::DocumentView *documentView)
+    : QObject(calculatorWindow),
+      m_calculator(calculatorWindow),
+      m_strip(strip),
+      m_documentTab(documentTab),
+      m_documentView(documentView)
+{
+}
+
+void Explainer::addFeeBox(QLineEdit *box, int slot, FeeEnd end)
+{
+    FeeNames &names = m_names[slot];
+    const QString name = box->accessibleName();
+    if (end == FeeEnd::Whole)
+        names.whole = name;
+    if (end == FeeEnd::Low)
+        names.low = name;
+    if (end == FeeEnd::High)
+        names.high = name;
+    new FeeBoxMenu(
+        box, [this, slot] { return hasResult(slot); }, [this, slot] { explain(slot); });
+}
+
+void Explainer::setResult(int slot, const QString &caseType, fees::Explanation explanation)
+{
+    m_results[slot] = Result{caseType, std::move(explanation)};
+}
+
+void Explainer::clearResults() { m_results.clear(); }
+
+bool Explainer::hasResult(int slot) const { return m_results.count(slot) != 0; }
+
+ExplanationWindow *Explainer::window() const { return m_window; }
+
+void Explainer::explain(int slot)
+{
+    const auto result = m_results.find(slot);
+    if (result == m_results.end())
+        return;
+    if (!m_window) {
+        m_window = new ExplanationWindow(m_calculator);
+        connect(m_window, &ExplanationWindow::citationActivated, this, &Explainer::showCitation);
+    }
+    m_window->setBlocks(formatExplanation(result->second.caseType, result->second.explanation, m_names[slot]));
+    m_window->present();
+}
+
+void Explainer::showCitation(const fees::Citation &citation)
+{
+    m_strip->setCurrentIndex(m_documentTab);
+    m_calculator->raise();
+    m_calculator->activateWindow();
+    m_documentView->showParagraph(
+        [&citation](const QString &paragraph) { return fees::OpensCitation(paragraph.toStdString(), citation); });
+    m_documentView->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace explain
