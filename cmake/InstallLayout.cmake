@@ -7,9 +7,9 @@ include(GNUInstallDirs)
 # their X11 class. By default it is the maker's web domain, reversed, followed
 # by the product name (https://example.com/ gives com.example.Quorvel);
 # -DQUORVEL_APP_ID=... names it outright.
-string(REGEX REPLACE "^[a-zA-Z]+://([^/:]+).*$" "\\1" quorvel_maker_host "${QUORVEL_MAKER_URL}")
-string(REGEX REPLACE "^www\\." "" quorvel_maker_host "${quorvel_maker_host}")
-string(TOLOWER "${quorvel_maker_host}" quorvel_maker_host)
+string(REGEX REPLACE "^[a-zA-Z]+://([^/:]+).*$" "\\1" QUORVEL_MAKER_DOMAIN "${QUORVEL_MAKER_URL}")
+string(REGEX REPLACE "^www\\." "" QUORVEL_MAKER_DOMAIN "${QUORVEL_MAKER_DOMAIN}")
+string(TOLOWER "${QUORVEL_MAKER_DOMAIN}" quorvel_maker_host)
 string(REPLACE "-" "_" quorvel_maker_host "${quorvel_maker_host}")
 string(REPLACE "." ";" quorvel_domain_parts "${quorvel_maker_host}")
 list(REVERSE quorvel_domain_parts)
