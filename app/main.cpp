@@ -1,13 +1,16 @@
 #include "app_windows.h"
 #include "launcher_window.h"
+#include "resources/app_identity.h"
 #include "resources/font_substitutions.h"
+#include "resources/qt_translations.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    resources::setApplicationIdentity();
+    resources::installQtTranslations();
     resources::installFontSubstitutions();
 
     app::AppWindows windows;

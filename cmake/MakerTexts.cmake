@@ -2,7 +2,7 @@
 #   cmake -DQUORVEL_MAKER_NAME="..." -DQUORVEL_MAKER_URL="https://..."
 # The defaults name the project itself and a reserved example domain.
 set(QUORVEL_MAKER_NAME "Quorvel" CACHE STRING "Maker's name")
-set(QUORVEL_MAKER_URL "https://www.example.com/" CACHE STRING "Maker's web address")
+set(QUORVEL_MAKER_URL "https://example.com/" CACHE STRING "Maker's web address")
 set(QUORVEL_MAKER_UNIT "未提供" CACHE STRING "Maker's work unit")
 set(QUORVEL_MAKER_PHONE "未提供" CACHE STRING "Maker's telephone")
 set(QUORVEL_MAKER_MOBILE "未提供" CACHE STRING "Maker's mobile")

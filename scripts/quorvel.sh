@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Quorvel's two commands, for a Debian 12 machine (run as root, or with sudo):
+# Quorvel's commands, for a Debian 12 machine (run as root, or with sudo):
 #   scripts/quorvel.sh start   install what is missing, build, start the program
 #   scripts/quorvel.sh test    install what is missing, build, run every test
-# Both can be run again: installed packages, generated locales and the build
+#   scripts/quorvel.sh package install what is missing, build, write the Debian
+#                              package build/quorvel_<version>_<arch>.deb
+# Each can be run again: installed packages, generated locales and the build
 # are reused, and only what changed is rebuilt.
 set -euo pipefail
 
@@ -10,8 +12,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$here/build"
 mode=${1:-}
 case "$mode" in
-  start|test) ;;
-  *) echo "usage: $0 start|test" >&2; exit 2 ;;
+  start|test|package) ;;
+  *) echo "usage: $0 start|test|package" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -19,6 +21,8 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-webengine-dev libqt6webenginecore6-bin libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev xvfb xauth fonts-noto-cjk fonts-arphic-ukai locales
+  qt6-translations-l10n
+  dpkg-dev lintian desktop-file-utils appstream xdotool x11-utils
 )
 # The fee tests check that reading and writing amounts ignores the locale.
 test_locales=(zh_CN.UTF-8 de_DE.UTF-8 fr_FR.UTF-8)
@@ -88,5 +92,13 @@ case "$mode" in
     if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
     cd "$build"
     xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" --timeout 900 </dev/null
+    ;;
+  package)
+    build_all
+    # Depends is worked out by dpkg-shlibdeps from every ELF file in it.
+    (cd "$build" && cpack -G DEB)
+    deb=$(ls -t "$build"/quorvel_*.deb | head -1)
+    lintian --fail-on error "$deb"
+    echo "== $deb (install with: apt install $deb)"
     ;;
 esac

@@ -427,7 +427,7 @@ private slots:
         QTest::newRow("Text3") << "Text3" << QRect(120 + 2040, 360 + 1320, 2415, 375);
         QTest::newRow("Command1") << "Command1" << QRect(120 + 840, 360 + 2520, 1575, 375);
         QTest::newRow("Command10_0") << "Command10_0" << QRect(120 + 3240, 360 + 2520, 1575, 375);
-        QTest::newRow("Label4") << "Label4" << QRect(120 + 720, 360 + 3120, -1, -1);
+        QTest::newRow("Label4") << "Label4" << QRect(120 + 720, 360 + 3120, -1, 255);
     }
     void controlGeometry()
     {
@@ -438,10 +438,10 @@ private slots:
         QVERIFY(widget);
         QVERIFY(widget->isVisible());
         QCOMPARE(widget->mapTo(strip(), QPoint(0, 0)), QPoint(twips(place.x()), twips(place.y())));
-        if (place.width() > 0)
-            QCOMPARE(widget->size(), QSize(twips(place.width()), twips(place.height())));
-        else
-            QCOMPARE(widget->size(), widget->sizeHint());
+        // A size of -1 means sized to the text.
+        const QSize hint = widget->sizeHint();
+        QCOMPARE(widget->size(), QSize(place.width() > 0 ? twips(place.width()) : hint.width(),
+                                       place.height() > 0 ? twips(place.height()) : hint.height()));
         const QRect onStrip(widget->mapTo(strip(), QPoint(0, 0)), widget->size());
         const QWidget *page = strip()->currentWidget();
         QVERIFY(QRect(page->mapTo(strip(), QPoint(0, 0)), page->size()).contains(onStrip));

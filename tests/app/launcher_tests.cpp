@@ -1,5 +1,6 @@
 // The greeting, the launcher window and the show-once helper.
 #include "app_windows.h"
+#include "info/twips.h"
 #include "launcher_window.h"
 #include "modal_guard.h"
 #include "resources/font_substitutions.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-QPoint twipsPoint(int x, int y) { return {x / 15, y / 15}; }
+QPoint twipsPoint(int x, int y) { return {info::twips(x), info::twips(y)}; }
 
 // Shows the launcher the way start-up does, answering the greeting with OK
 // and recording what it looked like.

@@ -115,7 +115,10 @@ void Form3::buildCalculatorTab()
     auto *makerLine = new info::LinkLabel(QString::fromUtf8(maker::kRightsNoticeWithUrl), frame);
     makerLine->setObjectName(QStringLiteral("Label4"));
     makerLine->adjustSize();
-    makerLine->move(info::twips(720), info::twips(3120));
+    // Its text's width, and the 255 twips of height left at the panel's foot
+    // (a line of "宋体" 9 pt): its own height runs a pixel past the panel,
+    // where a scaled desktop cuts off the descenders.
+    makerLine->setGeometry(info::twips(720), info::twips(3120), makerLine->width(), info::twips(255));
     connect(makerLine, &info::LinkLabel::clicked, this, &Form3::browserRequested);
 }
 

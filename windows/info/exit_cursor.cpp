@@ -1,6 +1,7 @@
 #include "info/exit_cursor.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
@@ -38,9 +39,13 @@ QRgb nearestPaletteColour(QRgb pixel)
 
 QCursor exitCursor()
 {
-    // Drawn through the SVG image plug-in, loaded only when a pointer is made.
+    // Drawn through the SVG image plug-in, loaded only when a pointer is made,
+    // at the pixel density of the sharpest screen, so that a scaled desktop
+    // shows the pointer at its intended size without blurring it.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const int side = qRound(kExitCursorSize * ratio);
     QImageReader reader(QStringLiteral(":/cursors/exit_cursor.svg"));
-    reader.setScaledSize(QSize(32, 32));
+    reader.setScaledSize(QSize(side, side));
     QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return QCursor(Qt::PointingHandCursor);
@@ -52,7 +57,16 @@ QCursor exitCursor()
             line[x] = qAlpha(pixel) < 128 ? qRgba(0, 0, 0, 0) : nearestPaletteColour(qUnpremultiply(pixel));
         }
     }
-    return QCursor(QPixmap::fromImage(image), kExitCursorHotX, kExitCursorHotY);
+    const qreal scale = qreal(side) / kExitCursorSize;
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(scale);
+    // Qt's X11 plug-in hands the hot spot to the server unscaled, next to the
+    // image's own pixels; there it is given in those pixels, at the middle of
+    // the fingertip's pixel, so the pointer still presses where it points.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && side != kExitCursorSize) {
+        return QCursor(pixmap, int((kExitCursorHotX + 0.5) * scale), int((kExitCursorHotY + 0.5) * scale));
+    }
+    return QCursor(pixmap, kExitCursorHotX, kExitCursorHotY);
 }
 
 }  // namespace info

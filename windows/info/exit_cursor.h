@@ -9,6 +9,8 @@ namespace info {
 // fingertip.
 QCursor exitCursor();
 
+// Size and hot spot in device-independent pixels.
+inline constexpr int kExitCursorSize = 32;
 inline constexpr int kExitCursorHotX = 15;
 inline constexpr int kExitCursorHotY = 23;
 

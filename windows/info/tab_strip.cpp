@@ -1,5 +1,7 @@
 #include "tab_strip.h"
 
+#include "info/twips.h"
+
 #include <QEvent>
 #include <QTabBar>
 
@@ -7,7 +9,7 @@ namespace info {
 
 namespace {
 // The tab row is drawn about 295 twips high: 20 pixels.
-constexpr int kTabRowHeight = 20;
+constexpr int kTabRowHeight = twips(295);
 }  // namespace
 
 TabStrip::TabStrip(QWidget *parent) : QTabWidget(parent)
