@@ -5,11 +5,14 @@
 //   quorvel-browser [--control] [--starting-address ADDRESS]
 #include "browser_window.h"
 #include "control_channel.h"
+#include "resources/app_identity.h"
 #include "resources/font_substitutions.h"
+#include "resources/qt_translations.h"
 #include "scratch_home.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLoggingCategory>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -27,8 +30,12 @@ int main(int argc, char *argv[])
     // The engine shares its OpenGL context with Qt's; this must be set
     // before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The engine reports how it set up OpenGL at info level; the program
+    // writes no log.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    resources::setApplicationIdentity();
+    resources::installQtTranslations();
 
     QCommandLineParser options;
     const QCommandLineOption control(QStringLiteral("control"), QStringLiteral("Talk to the program on stdin/stdout."));

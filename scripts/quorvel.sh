@@ -23,6 +23,7 @@ packages=(
   libxcb1-dev xvfb xauth fonts-noto-cjk fonts-arphic-ukai locales
   qt6-translations-l10n
   dpkg-dev lintian desktop-file-utils appstream xdotool x11-utils
+  openssl passwd
 )
 # The fee tests check that reading and writing amounts ignores the locale.
 test_locales=(zh_CN.UTF-8 de_DE.UTF-8 fr_FR.UTF-8)
@@ -76,14 +77,25 @@ case "$mode" in
     program=("$build/bin/quorvel")
     # The browser's sandbox does not run as root: started through sudo, the
     # program runs as the user who asked for it.
+    user=
     if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
-      program=(runuser -u "$SUDO_USER" -- "${program[@]}")
+      user=$SUDO_USER
+      program=(runuser -u "$user" -- "${program[@]}")
     fi
     if has_display; then
       exec "${program[@]}"
     fi
     echo "== no display: starting on a virtual X display (Xvfb)"
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "${program[@]}"
+    if [ -z "$user" ]; then
+      exec xvfb-run -a -s "-screen 0 1280x1024x24" "${program[@]}"
+    fi
+    # The virtual display's authority file is written by root; the user gets
+    # a copy of their own before the program starts.
+    authority=$(mktemp -d)
+    trap 'rm -rf "$authority"' EXIT
+    chown "$user" "$authority"
+    xvfb-run -a -f "$authority/Xauthority" -s "-screen 0 1280x1024x24" \
+      sh -c 'chown "$1" "$XAUTHORITY" && shift && exec "$@"' _ "$user" "${program[@]}"
     ;;
   test)
     generate_locales

@@ -1,5 +1,5 @@
 // The floor: a bare Qt program with one QWebEngineView loading the page.
-// Prints the milliseconds from creating the view to its first loadFinished,
+// Prints the milliseconds from creating the view to the page's load beacon,
 // and from process launch to then.
 #include "page_server.h"
 
@@ -10,15 +10,14 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    PageServer server;
-
     QElapsedTimer clock;
-    clock.start();
-    QWebEngineView view;
-    QObject::connect(&view, &QWebEngineView::loadFinished, &application, [&] {
+    PageServer server([&] {
         report(double(clock.nsecsElapsed()) / 1e6);
         application.quit();
     });
+
+    clock.start();
+    QWebEngineView view;
     view.resize(800, 600);
     view.show();
     view.load(QUrl(server.url()));

@@ -9,19 +9,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 // The page both benchmark programs load, served by the program itself on
-// 127.0.0.1 so that both see the same bytes over the same path.
+// 127.0.0.1 so that both see the same bytes over the same path. Once loaded,
+// the page asks for /loaded: that request is the moment both programs time,
+// whichever process shows the page.
 class PageServer : public QObject {
 public:
-    PageServer()
+    explicit PageServer(std::function<void()> loaded = {}) : m_loaded(std::move(loaded))
     {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                    if (!socket->readAll().contains("\r\n\r\n"))
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray request = socket->readAll();
+                    if (!request.contains("\r\n\r\n"))
                         return;
+                    if (request.startsWith("GET /loaded ")) {
+                        socket->write("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
+                        socket->disconnectFromHost();
+                        if (m_loaded)
+                            m_loaded();
+                        return;
+                    }
                     socket->write(response());
                     socket->disconnectFromHost();
                 });
@@ -42,11 +53,12 @@ private:
         for (int i = 0; i < 40; ++i)
             body += "<p>第" + QByteArray::number(i + 1)
                     + "条 当事人应当按照规定交纳案件受理费、申请费和其他诉讼费用。</p>";
-        body += "</body></html>";
+        body += "<script>addEventListener('load', function () { fetch('/loaded'); });</script></body></html>";
         return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
                + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     }
 
+    std::function<void()> m_loaded;
     QTcpServer m_server;
 };
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # First-page benchmark, run by hand after a build:
 #   bash bench/browser/run.sh [BUILD_DIR] [ROUNDS]
-# Runs the bare QWebEngineView program and the browser window (loaded on
-# demand, as the program does) in turn on an Xvfb display. Each loads the same
-# page from 127.0.0.1; prints the medians from creation to the first
-# loadFinished and from launch to it, and their ratios (target <= 1.10).
+# Runs the bare QWebEngineView program and the browser (started as a process
+# of its own by a link click, as the program does) in turn on an Xvfb display.
+# Each loads the same page from 127.0.0.1; prints the medians from the click
+# (or the view's creation) to the page's load beacon and from launch to it,
+# and their ratios (target <= 1.10). Then the program's resident set before
+# the browser opened and after it closed (target <= 1.05).
 set -euo pipefail
 build=${1:-build}
 rounds=${2:-15}
@@ -40,4 +42,15 @@ for name, series in (("from creation", created), ("from launch", launched)):
     pairs = statistics.median(b / f for b, f in zip(series["browser"], series["bare"]))
     medians = statistics.median(series["browser"]) / statistics.median(series["bare"])
     print(f"{name}: median of pair ratios {pairs:.3f}, ratio of medians {medians:.3f} (target <= 1.10)")
+'
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  for i in 1 2 3 4 5; do "$1" --rss; done' _ "$bin/bench_browser_open" | python3 -c '
+import sys, statistics
+ratios = []
+for line in sys.stdin:
+    before, after = map(int, line.split())
+    ratios.append(after / before)
+    print(f"rss before {before} kB, after open+close {after} kB, ratio {after / before:.3f}")
+print(f"median rss ratio {statistics.median(ratios):.3f} (target <= 1.05)")
 '

@@ -26,8 +26,8 @@ for size in "$@"; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$listing" || fail "missing $path"
 done
-# The private pieces: the browser, as a program or (for now) as a library.
-grep -qE "^/usr/$private/(quorvel-browser|libquorvel_browser\.so)\$" <<<"$listing" \
+# The private pieces: the browser program.
+grep -qE "^/usr/$private/quorvel-browser\$" <<<"$listing" \
   || fail "no browser in /usr/$private"
 # Nothing outside /usr.
 if grep -vE '^/usr(/|$)|^/$' <<<"$listing"; then fail "files outside /usr"; fi
