@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,15 +64,19 @@ void typeInto(QWidget *window, const QString &text)
 // A page's dialogs are titled with the page's host.
 const QString kDialogTitle = QStringLiteral("127.0.0.1");
 
-// Closes a process's main window through its close box: the one shown window
-// that is not a page's dialog.
-bool closeWindowOf(qint64 pid)
+// Closes a process's main window through its close box (the shown window
+// that is not a page's dialog) and waits until `closed` says it has gone. The
+// browser's window may be made afresh once while the web view sets up its
+// drawing, so the close goes to whichever window exists at the time.
+bool closeWindowOf(qint64 pid, const std::function<bool()> &closed)
 {
-    for (const x11::Window &w : shownWindows(pid)) {
-        if (w.title != kDialogTitle)
-            return x11::requestClose(w.id);
-    }
-    return false;
+    return QTest::qWaitFor([&] {
+        for (const x11::Window &w : shownWindows(pid)) {
+            if (w.title != kDialogTitle)
+                x11::requestClose(w.id);
+        }
+        return QTest::qWaitFor(closed, 500);
+    }, kStartTimeout);
 }
 
 // Lines a child program printed, read as they come.
@@ -124,6 +129,7 @@ private:
     // place in the window.
     void clickLink(QWidget *window, const QString &name);
     QProcess *startHarness(const QStringList &arguments);
+    QString messageAfterClick(app::AppWindows &windows);
 
     TestServer m_server;
     ModalGuard m_guard;
@@ -163,6 +169,25 @@ void BrowserLinkTests::clickLink(QWidget *window, const QString &name)
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(label->isVisible());
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, label->mapTo(window, label->rect().center()));
+}
+
+// Clicks the launcher's web-address label; returns the text of the message
+// box that follows, closing it.
+QString BrowserLinkTests::messageAfterClick(app::AppWindows &windows)
+{
+    QString text;
+    m_guard.expect([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        text = box ? box->text() : QStringLiteral("(not a message box)");
+        modal->close();
+    });
+    Form4 launcher;
+    connect(&launcher, &Form4::browserRequested, &windows, &app::AppWindows::showBrowser);
+    launcher.show();
+    clickLink(&launcher, QStringLiteral("Label1"));
+    if (!QTest::qWaitFor([&] { return !text.isEmpty(); }, kStartTimeout))
+        return QStringLiteral("(no message)");
+    return text;
 }
 
 QProcess *BrowserLinkTests::startHarness(const QStringList &arguments)
@@ -211,8 +236,7 @@ void BrowserLinkTests::everyLinkShowsTheOneBrowser()
     QCOMPARE(m_server.hits(QStringLiteral("/start")), 1);
 
     // Closed through its close box, it ends; the next click opens it afresh.
-    QVERIFY(closeWindowOf(pid));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kStartTimeout);
+    QVERIFY(closeWindowOf(pid, [&] { return finished.count() == 1; }));
     QVERIFY(!windows.browser()->isRunning());
     clickLink(court, QStringLiteral("Label22"));
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), links.size() + 2, kStartTimeout);
@@ -281,8 +305,7 @@ void BrowserLinkTests::dialogLoopLeavesCalculatorsWorking()
     QVERIFY(!agency->findChild<QLineEdit *>(QStringLiteral("Text2"))->text().isEmpty());
 
     // The browser window still closes, dialog and all.
-    QVERIFY(closeWindowOf(pid));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kStartTimeout);
+    QVERIFY(closeWindowOf(pid, [&] { return finished.count() == 1; }));
     agency->close();
 }
 
@@ -311,18 +334,9 @@ void BrowserLinkTests::browserThatCannotStartSaysWhy()
     app::AppWindows windows;
     windows.browser()->setProgram(program);
     QSignalSpy finished(windows.browser(), &app::BrowserProcess::finished);
-    QString text;
-    m_guard.expect([&](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            text = box->text();
-        modal->close();
-    });
-    Form4 launcher;
-    connect(&launcher, &Form4::browserRequested, &windows, &app::AppWindows::showBrowser);
-    launcher.show();
-    clickLink(&launcher, QStringLiteral("Label4"));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kStartTimeout);
-    QTRY_VERIFY2(text.contains(said), qPrintable(text));
+    const QString text = messageAfterClick(windows);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY2(text.contains(said), qPrintable(text));
 }
 
 void BrowserLinkTests::rootWithSandboxSaysWhy()
@@ -332,17 +346,7 @@ void BrowserLinkTests::rootWithSandboxSaysWhy()
     const QByteArray saved = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
     qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     app::AppWindows windows;
-    QString text;
-    m_guard.expect([&](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            text = box->text();
-        modal->close();
-    });
-    Form4 launcher;
-    connect(&launcher, &Form4::browserRequested, &windows, &app::AppWindows::showBrowser);
-    launcher.show();
-    clickLink(&launcher, QStringLiteral("Label1"));
-    QTRY_VERIFY(!text.isEmpty());
+    const QString text = messageAfterClick(windows);
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", saved);
     QVERIFY(!windows.browser()->isRunning());
     QVERIFY2(text.contains(QStringLiteral("普通用户")) && text.contains(QStringLiteral("root")), qPrintable(text));
@@ -358,14 +362,12 @@ void BrowserLinkTests::programOutlivesLauncherWhileBrowserOpen()
 
     // The launcher closes first: the program goes on while the browser is open.
     QTRY_VERIFY(!shownWindows(harness->processId()).isEmpty());
-    QVERIFY(closeWindowOf(harness->processId()));
-    QTRY_VERIFY(shownWindows(harness->processId()).isEmpty());
+    QVERIFY(closeWindowOf(harness->processId(), [&] { return shownWindows(harness->processId()).isEmpty(); }));
     QVERIFY(!harness->waitForFinished(1000));
     QVERIFY(processAlive(browser));
 
     // The browser closes last: the program ends.
-    QVERIFY(closeWindowOf(browser));
-    QVERIFY(harness->waitForFinished(kStartTimeout));
+    QVERIFY(closeWindowOf(browser, [&] { return harness->state() == QProcess::NotRunning; }));
     QCOMPARE(harness->exitStatus(), QProcess::NormalExit);
     QCOMPARE(harness->exitCode(), 0);
     QTRY_VERIFY(!processAlive(browser));
@@ -442,23 +444,21 @@ void BrowserLinkTests::sandboxedAsNormalUser()
         QProcess xdotool;
         xdotool.setProcessEnvironment(keyboard);
         xdotool.start(QStringLiteral("xdotool"), arguments);
-        const bool done = xdotool.waitForFinished() && xdotool.exitCode() == 0;
-        if (!done)
-            qWarning("xdotool %s: %s", qPrintable(arguments.join(QLatin1Char(' '))), xdotool.readAllStandardError().constData());
-        return done;
+        return xdotool.waitForFinished() && xdotool.exitCode() == 0;
     };
     // With no window manager on that display, the test gives the browser
-    // window the keyboard focus, as a window manager would on a click.
-    quint32 browserWindow = 0;
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
+    // window the keyboard focus, as a window manager would on a click. The
+    // window may be made afresh once while the web view sets up its drawing,
+    // so the focus goes to the window that exists then.
+    auto focusBrowser = [&] {
         const x11::OtherDisplay other(name.toLocal8Bit(), QFile::encodeName(authority));
         for (const x11::Window &w : x11::windowsOf(browser)) {
             if (w.viewable && w.title == QString::fromUtf8(maker::kUrl))
-                browserWindow = w.id;
+                return typeKeys({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(w.id)});
         }
-        return browserWindow != 0;
-    }(), kStartTimeout);
-    QVERIFY(typeKeys({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(browserWindow)}));
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(focusBrowser(), kStartTimeout);
     QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("alt+a")}));
     QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
     QVERIFY(typeKeys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), page}));
@@ -488,11 +488,10 @@ void BrowserLinkTests::sandboxedAsNormalUser()
     // Closing the browser and the launcher ends the program; the user's home stays empty.
     {
         const x11::OtherDisplay other(name.toLocal8Bit(), QFile::encodeName(authority));
-        QVERIFY(closeWindowOf(browser));
-        QTRY_VERIFY_WITH_TIMEOUT(!processAlive(browser), kStartTimeout);
-        QVERIFY(closeWindowOf(programId));
+        QVERIFY(closeWindowOf(browser, [&] { return !processAlive(browser); }));
+        QVERIFY(closeWindowOf(programId, [&] { return program.state() == QProcess::NotRunning; }));
     }
-    QVERIFY(program.waitForFinished(kStartTimeout));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     display.kill();
     display.waitForFinished();

@@ -169,17 +169,15 @@ void ProcessTests::endsWhenItsWindowCloses()
     browser.output.clear();
     QVERIFY(browser.waitFor("shown"));
 
-    QList<x11::Window> shown;
-    QTRY_VERIFY([&] {
-        shown.clear();
+    // The web view may make the window afresh while it sets up its drawing;
+    // the close box of the window that exists is what counts.
+    QVERIFY(QTest::qWaitFor([&] {
         for (const x11::Window &w : x11::windowsOf(browser.process.processId())) {
             if (w.viewable)
-                shown << w;
+                x11::requestClose(w.id);
         }
-        return shown.size() == 1;
-    }());
-    QVERIFY(x11::requestClose(shown.first().id));
-    QVERIFY(browser.process.waitForFinished(kTimeout));
+        return browser.process.waitForFinished(500);
+    }, kTimeout));
     QCOMPARE(browser.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(browser.process.exitCode(), 0);
     QVERIFY(entriesUnder(home.path()).isEmpty());
