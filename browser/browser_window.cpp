@@ -2,8 +2,8 @@
 
 #include "engine_setup.h"
 #include "web_page.h"
-#include "info/taskbar.h"
-#include "info/twips.h"
+#include "kit/taskbar.h"
+#include "kit/twips.h"
 #include "resources/maker_texts.h"
 #include "web_pages.h"
 
@@ -24,7 +24,7 @@
 
 #include <algorithm>
 
-using info::twips;
+using kit::twips;
 
 namespace {
 
@@ -97,7 +97,7 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
         setTabOrder(previous, widget);
         previous = widget;
     }
-    info::keepOffTaskbar(this);
+    kit::keepOffTaskbar(this);
 }
 
 frmBrowser::~frmBrowser()

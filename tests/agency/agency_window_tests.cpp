@@ -2,11 +2,11 @@
 #include "agency/agency_fee_window.h"
 #include "fees/fees.h"
 #include "info/link_label.h"
-#include "info/twips.h"
+#include "kit/twips.h"
 #include "modal_guard.h"
-#include "user_input.h"
 #include "resources/font_substitutions.h"
 #include "resources/maker_texts.h"
+#include "user_input.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,7 +30,7 @@
 
 namespace {
 
-using info::twips;
+using kit::twips;
 
 const QStringList kBoxes = {"Text1", "Text2", "Text3"};
 

@@ -2,11 +2,11 @@
 #include "court/court_fee_window.h"
 #include "fees/fees.h"
 #include "info/link_label.h"
-#include "info/twips.h"
+#include "kit/twips.h"
 #include "modal_guard.h"
-#include "user_input.h"
 #include "resources/font_substitutions.h"
 #include "resources/maker_texts.h"
+#include "user_input.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -32,7 +32,7 @@
 
 namespace {
 
-using info::twips;
+using kit::twips;
 
 const QStringList kBoxes = {"Text1", "Text2", "Text7", "Text8", "Text9", "Text11", "Text12", "Text13"};
 

@@ -5,7 +5,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace info {
+namespace kit {
 class TabStrip;
 }
 
@@ -20,7 +20,7 @@ class TabStrip;
 // "Command10_0" and carrying its element number in the dynamic property "index".
 //
 // Positions follow the tab strip's own coordinates, tab row included (each
-// tab's controls sit on the canvas that info::TabStrip keeps in place).
+// tab's controls sit on the canvas that kit::TabStrip keeps in place).
 class Form3 : public QWidget {
     Q_OBJECT
 public:
@@ -42,7 +42,7 @@ private:
     void buildDocumentTab();
     void buildAboutTab();
 
-    info::TabStrip *SSTab1 = nullptr;
+    kit::TabStrip *SSTab1 = nullptr;
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text3 = nullptr;

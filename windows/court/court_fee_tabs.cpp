@@ -2,11 +2,11 @@
 // names, labels and case types.
 #include "court/court_fee_window.h"
 
-#include "info/calculator_controls.h"
 #include "info/link_label.h"
-#include "info/panel_style.h"
-#include "info/tab_strip.h"
-#include "info/twips.h"
+#include "kit/calculator_controls.h"
+#include "kit/panel_style.h"
+#include "kit/tab_strip.h"
+#include "kit/twips.h"
 #include "resources/maker_texts.h"
 
 #include <QComboBox>
@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using info::twipsRect;
+using kit::twipsRect;
 
 Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &names, const TabTexts &texts)
 {
@@ -48,24 +48,24 @@ Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &
 
     tab.frame = new QFrame(canvas);
     tab.frame->setObjectName(QLatin1String(names.frame));
-    info::stylePanel(*tab.frame);
-    tab.frame->move(info::twips(120), info::twips(960));
+    kit::stylePanel(*tab.frame);
+    tab.frame->move(kit::twips(120), kit::twips(960));
 
-    tab.amountLabel = info::makeFieldLabel(texts.amountLabel, names.amountLabel, tab.frame);
-    tab.amountLabel->move(info::twips(480), info::twips(600));
-    tab.amountBox = info::makeFieldBox(names.amountBox, texts.amountName, Qt::AlignRight, tab.frame);
+    tab.amountLabel = kit::makeFieldLabel(texts.amountLabel, names.amountLabel, tab.frame);
+    tab.amountLabel->move(kit::twips(480), kit::twips(600));
+    tab.amountBox = kit::makeFieldBox(names.amountBox, texts.amountName, Qt::AlignRight, tab.frame);
     tab.amountBox->setGeometry(twipsRect(2280, 600, 2415, 375));
     tab.amountLabel->setBuddy(tab.amountBox);
 
-    tab.feeLabel = info::makeFieldLabel(texts.feeLabel, names.feeLabel, tab.frame);
-    tab.feeLabel->move(info::twips(480), info::twips(1200));
-    tab.feeBox = info::makeFieldBox(names.feeBox, texts.feeName, Qt::AlignRight, tab.frame);
+    tab.feeLabel = kit::makeFieldLabel(texts.feeLabel, names.feeLabel, tab.frame);
+    tab.feeLabel->move(kit::twips(480), kit::twips(1200));
+    tab.feeBox = kit::makeFieldBox(names.feeBox, texts.feeName, Qt::AlignRight, tab.frame);
     tab.feeBox->setGeometry(twipsRect(2280, 1200, 2415, 375));
     tab.feeLabel->setBuddy(tab.feeBox);
 
-    tab.compute = info::makePlainButton(QStringLiteral("计算"), names.compute, tab.frame);
+    tab.compute = kit::makePlainButton(QStringLiteral("计算"), names.compute, tab.frame);
     tab.compute->setGeometry(twipsRect(360, 2520, 2055, 375));
-    tab.exit = info::makePlainButton(QStringLiteral("退出"), names.exit, tab.frame);
+    tab.exit = kit::makePlainButton(QStringLiteral("退出"), names.exit, tab.frame);
     tab.exit->setGeometry(twipsRect(3120, 2520, 2055, 375));
 
     auto *makerLine = new info::LinkLabel(QString::fromUtf8(maker::kRightsNoticeWithUrl), tab.frame);

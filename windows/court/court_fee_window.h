@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace info {
+namespace kit {
 class TabStrip;
 }
 
@@ -26,7 +26,7 @@ class TabStrip;
 // slot that receives that number.
 //
 // Positions follow the tab strip's own coordinates, tab row included (each
-// tab's controls sit on the canvas that info::TabStrip keeps in place).
+// tab's controls sit on the canvas that kit::TabStrip keeps in place).
 class Form7 : public QWidget {
     Q_OBJECT
 public:
@@ -96,7 +96,7 @@ private:
     void buildAboutTab();
     void setKeyboardOrder();
 
-    info::TabStrip *SSTab1 = nullptr;
+    kit::TabStrip *SSTab1 = nullptr;
     // Set while a combo box's edit field finishes editing (see buildCalculatorTab).
     bool m_typingEntry = false;
 

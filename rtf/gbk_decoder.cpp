@@ -1,4 +1,4 @@
-#include "info/rtf/gbk_decoder.h"
+#include "rtf/gbk_decoder.h"
 
 #include <cerrno>
 #include <iconv.h>

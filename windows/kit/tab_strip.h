@@ -3,7 +3,7 @@
 #include <QList>
 #include <QTabWidget>
 
-namespace info {
+namespace kit {
 
 // `SSTab1`, the tab strip that fills a calculator window: one row of tabs
 // about 295 twips (20 pixels) high, reachable and switchable from the keyboard.
@@ -31,4 +31,4 @@ private:
     QList<QWidget *> m_canvases;
 };
 
-}  // namespace info
+}  // namespace kit

@@ -1,4 +1,4 @@
-#include "taskbar.h"
+#include "kit/taskbar.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace info {
+namespace kit {
 
 namespace {
 
@@ -60,4 +60,4 @@ void keepOffTaskbar(QWidget *window)
     xcb_flush(connection);
 }
 
-}  // namespace info
+}  // namespace kit

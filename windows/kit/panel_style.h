@@ -2,10 +2,10 @@
 
 class QFrame;
 
-namespace info {
+namespace kit {
 
 // The pink framed panel, without caption, 5415 x 3375 twips, that carries
 // the document and the about texts.
 void stylePanel(QFrame &panel);
 
-}  // namespace info
+}  // namespace kit

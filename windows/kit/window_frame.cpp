@@ -1,14 +1,14 @@
-#include "window_frame.h"
+#include "kit/window_frame.h"
 
-#include "info/taskbar.h"
-#include "info/twips.h"
+#include "kit/taskbar.h"
+#include "kit/twips.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QWidget>
 
-namespace info {
+namespace kit {
 
 void setUpCalculatorWindow(QWidget *window, const QString &title, int widthTwips, int heightTwips)
 {
@@ -37,4 +37,4 @@ void centreOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
-}  // namespace info
+}  // namespace kit

@@ -1,8 +1,8 @@
-#include "info/slogan_label.h"
+#include "court/slogan_label.h"
 
 #include <QLabel>
 
-namespace info {
+namespace court {
 
 QLabel *makeSloganLabel(const QString &objectName, QWidget *parent)
 {
@@ -18,4 +18,4 @@ QLabel *makeSloganLabel(const QString &objectName, QWidget *parent)
     return label;
 }
 
-}  // namespace info
+}  // namespace court

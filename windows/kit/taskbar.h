@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace info {
+namespace kit {
 
 // Asks the window manager to leave `window` off the taskbar and the pager.
 // Qt has no portable switch for this; on X11 it is the EWMH state
@@ -10,4 +10,4 @@ namespace info {
 // mapped (Qt keeps states it did not set itself). Elsewhere this does nothing.
 void keepOffTaskbar(QWidget *window);
 
-}  // namespace info
+}  // namespace kit

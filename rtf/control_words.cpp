@@ -1,4 +1,4 @@
-#include "info/rtf/control_words.h"
+#include "rtf/control_words.h"
 
 #include <algorithm>
 #include <array>

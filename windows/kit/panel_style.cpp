@@ -1,10 +1,10 @@
-#include "info/panel_style.h"
+#include "kit/panel_style.h"
 
-#include "info/twips.h"
+#include "kit/twips.h"
 
 #include <QFrame>
 
-namespace info {
+namespace kit {
 
 void stylePanel(QFrame &panel)
 {
@@ -16,4 +16,4 @@ void stylePanel(QFrame &panel)
     panel.setPalette(palette);
 }
 
-}  // namespace info
+}  // namespace kit

@@ -1,6 +1,6 @@
 // The rich-text reader: each construct it understands, and malformed input
 // that must neither crash nor hang nor exhaust the stack.
-#include "info/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <gtest/gtest.h>
 

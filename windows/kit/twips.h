@@ -4,7 +4,7 @@
 
 // Window geometry is drawn in twips, 1/1440 inch: 15 twips are one
 // device-independent pixel at 96 dots per inch.
-namespace info {
+namespace kit {
 
 constexpr int twips(int value) { return value / 15; }
 
@@ -13,4 +13,4 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
-}  // namespace info
+}  // namespace kit

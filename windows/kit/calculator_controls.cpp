@@ -1,4 +1,4 @@
-#include "info/calculator_controls.h"
+#include "kit/calculator_controls.h"
 
 #include <QFont>
 #include <QLabel>
@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace info {
+namespace kit {
 
 QFont fieldFont()
 {
@@ -47,4 +47,4 @@ QPushButton *makePlainButton(const QString &text, const char *objectName, QWidge
     return button;
 }
 
-}  // namespace info
+}  // namespace kit

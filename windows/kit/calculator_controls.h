@@ -9,7 +9,7 @@ class QPushButton;
 class QString;
 class QWidget;
 
-namespace info {
+namespace kit {
 
 // The font of the calculators' labels and boxes: "宋体" 14.25 pt.
 QFont fieldFont();
@@ -26,4 +26,4 @@ QLineEdit *makeFieldBox(const char *objectName, const QString &accessibleName, Q
 // cancel button, so Enter and Esc do nothing special.
 QPushButton *makePlainButton(const QString &text, const char *objectName, QWidget *parent);
 
-}  // namespace info
+}  // namespace kit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "info/rtf/rtf_document.h"
+#include "rtf/rtf_document.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
-#include "info/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
-#include "info/rtf/control_words.h"
-#include "info/rtf/gbk_decoder.h"
-#include "info/rtf/group_stack.h"
+#include "rtf/control_words.h"
+#include "rtf/gbk_decoder.h"
+#include "rtf/group_stack.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 class QString;
 class QWidget;
 
-namespace info {
+namespace kit {
 
 // Makes `window` a calculator window: borderless, without title bar, minimise
 // or maximise button, off the taskbar, of a fixed outer size in twips, with
@@ -16,4 +16,4 @@ void setUpCalculatorWindow(QWidget *window, const QString &title, int widthTwips
 // windows have no owner to centre over).
 void centreOnScreen(QWidget *window);
 
-}  // namespace info
+}  // namespace kit

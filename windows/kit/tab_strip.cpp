@@ -1,9 +1,9 @@
-#include "tab_strip.h"
+#include "kit/tab_strip.h"
 
 #include <QEvent>
 #include <QTabBar>
 
-namespace info {
+namespace kit {
 
 namespace {
 // The tab row is drawn about 295 twips high: 20 pixels.
@@ -54,4 +54,4 @@ void TabStrip::placeCanvases()
     }
 }
 
-}  // namespace info
+}  // namespace kit

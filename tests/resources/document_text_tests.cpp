@@ -2,8 +2,8 @@
 // text that reads back to its UTF-8 source, with the outline the views show,
 // and a lawyer-fee table that agrees with the agency fee limits.
 #include "fees/agency_fee.h"
-#include "info/documents.h"
-#include "info/rtf/rtf_reader.h"
+#include "resources/documents.h"
+#include "rtf/rtf_reader.h"
 
 #include <QFile>
 
@@ -94,12 +94,12 @@ TEST_P(FeeDocument, TitleLineComesFirstIndented)
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, FeeDocument, testing::Values(
-    DocumentCase{info::kLitigationFeeMeasures, "litigation_fee_measures.txt", "诉讼费用交纳办法"},
-    DocumentCase{info::kLawyerFeeStandard, "lawyer_fee_standard.txt", "律师服务收费临时标准"}));
+    DocumentCase{resources::kLitigationFeeMeasures, "litigation_fee_measures.txt", "诉讼费用交纳办法"},
+    DocumentCase{resources::kLawyerFeeStandard, "lawyer_fee_standard.txt", "律师服务收费临时标准"}));
 
 TEST(LitigationFeeMeasures, HasEightChaptersAndFiftySixArticles)
 {
-    const std::vector<std::string> text = lines(readBack(info::kLitigationFeeMeasures));
+    const std::vector<std::string> text = lines(readBack(resources::kLitigationFeeMeasures));
     const std::vector<std::string> expectedChapters = {
         "第一章　总则", "第二章　诉讼费用交纳范围", "第三章　诉讼费用交纳标准", "第四章　诉讼费用的交纳和退还",
         "第五章　诉讼费用的负担", "第六章　司法救助", "第七章　诉讼费用的管理和监督", "第八章　附则"};
@@ -152,7 +152,7 @@ std::vector<std::string> sectionBody(const std::vector<std::string> &text, const
 
 TEST(LawyerFeeStandard, HasTheNineSectionsAndTheReferenceNote)
 {
-    const std::vector<std::string> text = lines(readBack(info::kLawyerFeeStandard));
+    const std::vector<std::string> text = lines(readBack(resources::kLawyerFeeStandard));
     const std::vector<std::string> expected = {
         "一、办理民事、行政案件", "二、办理刑事案件", "三、办理刑事案件以外的各类诉讼案件的申诉",
         "四、代理仲裁案件", "五、担任法律顾问", "六、办理非诉讼法律事务",
@@ -167,7 +167,7 @@ TEST(LawyerFeeStandard, HasTheNineSectionsAndTheReferenceNote)
 
 TEST(LawyerFeeStandard, OtherSectionsNameNoFigures)
 {
-    const std::vector<std::string> text = lines(readBack(info::kLawyerFeeStandard));
+    const std::vector<std::string> text = lines(readBack(resources::kLawyerFeeStandard));
     for (const std::string &heading : sections(text)) {
         if (heading == "一、办理民事、行政案件")
             continue;
@@ -180,7 +180,7 @@ TEST(LawyerFeeStandard, OtherSectionsNameNoFigures)
 
 TEST(LawyerFeeStandard, LastSectionHasEightNumberedRules)
 {
-    const std::vector<std::string> text = lines(readBack(info::kLawyerFeeStandard));
+    const std::vector<std::string> text = lines(readBack(resources::kLawyerFeeStandard));
     const std::vector<std::string> numbers = {"（一）", "（二）", "（三）", "（四）", "（五）", "（六）", "（七）", "（八）"};
     std::vector<std::string> rules;
     for (const std::string &line : sectionBody(text, "九、其它")) {
@@ -267,7 +267,7 @@ std::pair<long long, long long> documentLimits(const FeeTable &table, long long 
 
 TEST(LawyerFeeStandard, TableAgreesWithAgencyFeeBoundsAtEveryBound)
 {
-    const std::vector<std::string> text = lines(readBack(info::kLawyerFeeStandard));
+    const std::vector<std::string> text = lines(readBack(resources::kLawyerFeeStandard));
     const FeeTable table = parseTable(sectionBody(text, "一、办理民事、行政案件"));
     EXPECT_EQ(table.flatUpTo, 10000);
     EXPECT_EQ(table.flatLower, 500);
