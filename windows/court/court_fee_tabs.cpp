@@ -24,12 +24,7 @@ Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &
     tab.combo = new QComboBox(canvas);
     tab.combo->setObjectName(QLatin1String(names.combo));
     tab.combo->setEditable(true);
-    // Finishing an edit whose text equals an entry makes the combo report it as
-    // activated; that is typing, not a pick from the list, so it must not clear.
-    auto *edit = new QLineEdit;
-    connect(edit, &QLineEdit::editingFinished, this, [this] { m_typingEntry = true; });
-    tab.combo->setLineEdit(edit);
-    connect(edit, &QLineEdit::editingFinished, this, [this] { m_typingEntry = false; });
+    QLineEdit *edit = tab.combo->lineEdit();
     // Typed text stays exactly as typed: no completion to a list entry.
     tab.combo->setCompleter(nullptr);
     // A chosen entry longer than the field shows from its first character.
@@ -41,8 +36,16 @@ Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &
     // Qt on Linux names a combo box by its text, so the edit field carries the name too.
     tab.combo->setAccessibleName(QStringLiteral("案件类型"));
     edit->setAccessibleName(QStringLiteral("案件类型"));
-    connect(tab.combo, &QComboBox::activated, this, [this] {
-        if (!m_typingEntry)
+    // The combo reports as activated both a pick from the list (popup, arrow
+    // keys, wheel) and a finished edit whose text equals an entry. Only a pick
+    // clears. A pick puts the entry's text into the edit field itself, which
+    // leaves the field unmodified; typed text is modified by the user. Once
+    // taken, typed text counts as unmodified, so picking that same entry
+    // afterwards clears.
+    connect(tab.combo, &QComboBox::activated, this, [this, edit] {
+        if (edit->isModified())
+            edit->setModified(false);
+        else
             clearBoxes();
     });
 

@@ -97,8 +97,6 @@ private:
     void setKeyboardOrder();
 
     kit::TabStrip *SSTab1 = nullptr;
-    // Set while a combo box's edit field finishes editing (see buildCalculatorTab).
-    bool m_typingEntry = false;
 
     // Civil tab.
     QComboBox *Combo1 = nullptr;
