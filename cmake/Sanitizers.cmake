@@ -8,8 +8,17 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   message(FATAL_ERROR "QUORVEL_SANITIZE needs GCC or Clang")
 endif()
 
-add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-add_link_options(-fsanitize=address,undefined)
+# GCC leaves converting an out-of-range double to an integer out of
+# "undefined"; amounts reach doubles from any text, so it is checked too.
+set(sanitizers address,undefined,float-cast-overflow)
+add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+add_link_options(-fsanitize=${sanitizers})
+# The instrumentation misleads GCC's flow analysis into false "may be used
+# uninitialized" warnings inside libstdc++ (<regex>); the normal build keeps
+# that warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-maybe-uninitialized)
+endif()
 
 # The run-time settings go into every executable, so that they hold however
 # a program of this build is started.
