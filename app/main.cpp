@@ -1,5 +1,6 @@
 #include "app_windows.h"
 #include "launcher_window.h"
+#include "pixmap_cache.h"
 #include "resources/font_substitutions.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     resources::installFontSubstitutions();
+    app::turnOffPixmapCache();
 
     app::AppWindows windows;
     Form4 *launcher = Form4::load();  // deletes itself when closed
