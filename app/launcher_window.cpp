@@ -1,23 +1,23 @@
 #include "launcher_window.h"
 
-#include "info/calculator_controls.h"
 #include "info/link_label.h"
-#include "info/taskbar.h"
-#include "info/twips.h"
-#include "info/window_frame.h"
+#include "kit/calculator_controls.h"
+#include "kit/taskbar.h"
+#include "kit/twips.h"
+#include "kit/window_frame.h"
 #include "resources/maker_texts.h"
 
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
-using info::twips;
+using kit::twips;
 
 namespace {
 
 QPushButton *makeButton(const char *name, const QString &text, QPoint at, QWidget *parent)
 {
-    QPushButton *button = info::makePlainButton(text, name, parent);
+    QPushButton *button = kit::makePlainButton(text, name, parent);
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(12);
     button->setFont(font);
@@ -50,7 +50,7 @@ Form4::Form4(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app_icon.svg")));
     setFixedSize(twips(4200), twips(3135));
-    info::keepOffTaskbar(this);
+    kit::keepOffTaskbar(this);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 255, 192));
@@ -74,7 +74,7 @@ Form4 *Form4::load()
 {
     showGreeting();
     auto *launcher = new Form4;
-    info::centreOnScreen(launcher);
+    kit::centreOnScreen(launcher);
     launcher->show();
     launcher->raise();
     launcher->activateWindow();

@@ -1,5 +1,6 @@
 #include "app_windows.h"
 #include "launcher_window.h"
+#include "pixmap_cache.h"
 #include "resources/app_identity.h"
 #include "resources/font_substitutions.h"
 #include "resources/qt_translations.h"
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     resources::setApplicationIdentity();
     resources::installQtTranslations();
     resources::installFontSubstitutions();
+    app::turnOffPixmapCache();
 
     app::AppWindows windows;
     Form4 *launcher = Form4::load();  // deletes itself when closed

@@ -1,8 +1,8 @@
 #include "browser_window.h"
 
 #include "address_box.h"
-#include "info/taskbar.h"
-#include "info/twips.h"
+#include "kit/taskbar.h"
+#include "kit/twips.h"
 #include "resources/maker_texts.h"
 #include "url_policy.h"
 #include "web_page.h"
@@ -26,7 +26,7 @@
 #include <algorithm>
 #include <utility>
 
-using info::twips;
+using kit::twips;
 
 namespace {
 
@@ -87,7 +87,7 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
         setTabOrder(previous, widget);
         previous = widget;
     }
-    info::keepOffTaskbar(this);
+    kit::keepOffTaskbar(this);
 }
 
 frmBrowser::~frmBrowser()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Quorvel's commands, for a Debian 12 machine (run as root, or with sudo):
 #   scripts/quorvel.sh start   install what is missing, build, start the program
-#   scripts/quorvel.sh test    install what is missing, build, run every test
+#   scripts/quorvel.sh test    install what is missing, build, run every test;
+#                              then build again with AddressSanitizer and
+#                              UndefinedBehaviorSanitizer and run every test again
 #   scripts/quorvel.sh package install what is missing, build, write the Debian
 #                              package build/quorvel_<version>_<arch>.deb
 # Each can be run again: installed packages, generated locales and the build
@@ -10,6 +12,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$here/build"
+sanitized="$here/build-asan"
 mode=${1:-}
 case "$mode" in
   start|test|package) ;;
@@ -68,6 +71,22 @@ build_all() {
   cmake --build "$build" -j"$(nproc)"
 }
 
+# The same program and tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The fuzzers are left to the normal build, which already runs them under both;
+# the benchmarks are run by hand.
+build_sanitized() {
+  if [ ! -f "$sanitized/CMakeCache.txt" ]; then
+    cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
+      -DQUORVEL_FUZZ=OFF -DQUORVEL_BUILD_BENCH=OFF
+  fi
+  cmake --build "$sanitized" -j"$(nproc)"
+}
+
+# Runs every test of one build; ctest ends with its summary line.
+run_tests() {
+  (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" --timeout 900 </dev/null)
+}
+
 has_display() { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }
 
 install_packages
@@ -102,8 +121,16 @@ case "$mode" in
     build_all
     # Qt WebEngine's sandbox cannot run as root; only the tests switch it off.
     if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
-    cd "$build"
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" --timeout 900 </dev/null
+    failed=()
+    echo "== every test"
+    run_tests "$build" || failed+=("the normal build")
+    build_sanitized
+    echo "== every test under AddressSanitizer and UndefinedBehaviorSanitizer"
+    run_tests "$sanitized" || failed+=("the sanitized build")
+    if [ ${#failed[@]} -gt 0 ]; then
+      echo "== tests failed in ${failed[*]}" >&2
+      exit 1
+    fi
     ;;
   package)
     build_all

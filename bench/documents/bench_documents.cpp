@@ -5,10 +5,10 @@
 #include "court/court_fee_window.h"
 #include "info/document_panel.h"
 #include "info/document_view.h"
-#include "info/documents.h"
 #include "info/rich_text.h"
-#include "info/rtf/rtf_reader.h"
+#include "resources/documents.h"
 #include "resources/font_substitutions.h"
+#include "rtf/rtf_reader.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,7 +34,7 @@ std::string resourceBytes(const char *path)
 
 void ReadNationalDocument(benchmark::State &state)
 {
-    const std::string rtf = resourceBytes(info::kLitigationFeeMeasures);
+    const std::string rtf = resourceBytes(resources::kLitigationFeeMeasures);
     for (auto _ : state) {
         rtf::Document document = rtf::Read(rtf);
         benchmark::DoNotOptimize(document);
@@ -45,7 +45,7 @@ BENCHMARK(ReadNationalDocument)->Unit(benchmark::kMicrosecond);
 
 void ReadLawyerStandard(benchmark::State &state)
 {
-    const std::string rtf = resourceBytes(info::kLawyerFeeStandard);
+    const std::string rtf = resourceBytes(resources::kLawyerFeeStandard);
     for (auto _ : state) {
         rtf::Document document = rtf::Read(rtf);
         benchmark::DoNotOptimize(document);
@@ -56,7 +56,7 @@ BENCHMARK(ReadLawyerStandard)->Unit(benchmark::kMicrosecond);
 
 void BuildTextDocument(benchmark::State &state)
 {
-    const rtf::Document parsed = rtf::Read(resourceBytes(info::kLitigationFeeMeasures));
+    const rtf::Document parsed = rtf::Read(resourceBytes(resources::kLitigationFeeMeasures));
     for (auto _ : state) {
         QTextDocument document;
         document.setUndoRedoEnabled(false);
@@ -68,7 +68,7 @@ BENCHMARK(BuildTextDocument)->Unit(benchmark::kMicrosecond);
 
 void CreateDocumentView(benchmark::State &state)
 {
-    const QString path = state.range(0) ? QString::fromLatin1(info::kLitigationFeeMeasures) : QString();
+    const QString path = state.range(0) ? QString::fromLatin1(resources::kLitigationFeeMeasures) : QString();
     for (auto _ : state) {
         info::DocumentView view(path);
         benchmark::DoNotOptimize(view.document());
@@ -81,7 +81,7 @@ BENCHMARK(CreateDocumentView)->ArgName("document")->Arg(0)->Arg(1)->Unit(benchma
 // Closing is not timed.
 void OpenCourtWindow(benchmark::State &state)
 {
-    const QString path = state.range(0) ? QString::fromLatin1(info::kLitigationFeeMeasures) : QString();
+    const QString path = state.range(0) ? QString::fromLatin1(resources::kLitigationFeeMeasures) : QString();
     for (auto _ : state) {
         auto window = std::make_unique<Form7>(Form7::DocumentSource{path});
         window->show();

@@ -1,72 +1,64 @@
 // The agency fee window, driven through its widgets as a user would.
 #include "agency/agency_fee_window.h"
+#include "calculator_window_fixture.h"
 #include "fees/fees.h"
-#include "info/link_label.h"
-#include "info/twips.h"
-#include "modal_guard.h"
-#include "user_input.h"
+#include "kit/twips.h"
 #include "resources/font_substitutions.h"
 #include "resources/maker_texts.h"
+#include "user_input.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFrame>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QScreen>
-#include <QSignalSpy>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QScrollBar>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
-using info::twips;
+using kit::twips;
 
 const QStringList kBoxes = {"Text1", "Text2", "Text3"};
 
 QString utf8(const std::string &text) { return QString::fromStdString(text); }
 
+CalculatorWindowFacts agencyFacts()
+{
+    CalculatorWindowFacts facts;
+    facts.create = [] { return new Form3; };
+    facts.title = QStringLiteral("律师事务代理费速算");
+    facts.sizeTwips = QSize(5655, 3840);
+    facts.openingTab = 2;
+    facts.buttonCount = 2;
+    facts.exitButtons = {{0, QStringLiteral("Command10_0"), 0}};
+    facts.keyboardOrders = {{0, QStringLiteral("calculator"), {"Text1", "Text2", "Text3", "Command1", "Command10_0"}}};
+    facts.makerLines = {{0, QStringLiteral("Label4")}};
+    facts.amountBox = QStringLiteral("Text1");
+    facts.feeBox = QStringLiteral("Text2");
+    facts.aboutLines = {{QStringLiteral("Label18"), QStringLiteral("说明：本产品仅供参考，具体以各"), {2520, 1950}},
+                        {QStringLiteral("Label19"), QStringLiteral("律师事务所协商确定为准。"), {2520, 2295}},
+                        {QStringLiteral("Label20"), QStringLiteral("以专业为你服务，以智慧给你帮助！！！"), {480, 3000}}};
+    facts.closingPointSize = 12;
+    return facts;
+}
+
 }  // namespace
 
-class AgencyWindowTests : public QObject {
+class AgencyWindowTests : public CalculatorWindowFixture {
     Q_OBJECT
 
+public:
+    AgencyWindowTests() : CalculatorWindowFixture(agencyFacts()) {}
+
 private:
-    ModalGuard m_guard;
-    QPointer<Form3> m_window;
-
-    template <typename T>
-    T *child(const QString &name) const
-    {
-        return m_window ? m_window->findChild<T *>(name) : nullptr;
-    }
-    QTabWidget *strip() const { return child<QTabWidget>(QStringLiteral("SSTab1")); }
     QLineEdit *box(const QString &name) const { return child<QLineEdit>(name); }
-
-    void openWindow()
-    {
-        m_window = new Form3;
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-    }
-
-    void clickTab(int index)
-    {
-        QTabBar *bar = strip()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QCOMPARE(strip()->currentIndex(), index);
-    }
 
     void compute(const QString &amount)
     {
@@ -81,15 +73,6 @@ private slots:
     {
         resources::installFontSubstitutions();
         QVERIFY(QDir().mkpath(QStringLiteral(QUORVEL_SCREENSHOT_DIR)));
-    }
-
-    void init() { openWindow(); }
-
-    void cleanup()
-    {
-        QVERIFY2(m_guard.unexpected().isEmpty(), qPrintable(m_guard.report()));
-        m_guard.reset();
-        delete m_window.data();
     }
 
     void agencyTab_data()
@@ -154,18 +137,6 @@ private slots:
         QCOMPARE(box("Text3")->text(), QStringLiteral("501"));
     }
 
-    void exitButtonClosesAndDiscards()
-    {
-        clickTab(0);
-        auto *exit = child<QPushButton>(QStringLiteral("Command10_0"));
-        QVERIFY(exit);
-        QCOMPARE(exit->text(), QStringLiteral("退出"));
-        QCOMPARE(exit->property("index"), QVariant(0));
-        QTest::mouseClick(exit, Qt::LeftButton);
-        QVERIFY(!m_window || !m_window->isVisible());
-        QTRY_VERIFY(m_window.isNull());
-    }
-
     void reopenedWindowIsFresh()
     {
         compute(QStringLiteral("50000"));
@@ -227,65 +198,6 @@ private slots:
         QCOMPARE(box("Text2")->text(), utf8(fees::NumberText(fees::AgencyFeeBounds(x).upper)));
     }
 
-    void keyboardOrder()
-    {
-        clickTab(0);
-        QCOMPARE(focusName(QApplication::focusWidget()), QStringLiteral("SSTab1"));
-        const QStringList order = {"Text1", "Text2", "Text3", "Command1", "Command10_0", "SSTab1"};
-        QStringList seen;
-        for (qsizetype i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << focusName(QApplication::focusWidget());
-        }
-        QCOMPARE(seen, order);
-    }
-
-    void shownWithFocusOnTheStrip()
-    {
-        QCOMPARE(strip()->currentIndex(), 2);
-        QCOMPARE(m_window->focusWidget(), strip()->tabBar());
-        QCOMPARE(QApplication::focusWidget(), strip()->tabBar());
-    }
-
-    void everyTabReachableByKeyboard_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("step");
-        QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << -1;
-        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 1;
-    }
-    void everyTabReachableByKeyboard()
-    {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(int, step);
-        QTabWidget *tabs = strip();
-        QList<int> visited, expected;
-        for (int i = 1; i < tabs->count(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            visited << tabs->currentIndex();
-            expected << (2 + step * i + tabs->count()) % tabs->count();
-        }
-        QCOMPARE(visited, expected);
-    }
-
-    void noButtonIsDefault()
-    {
-        const QList<QPushButton *> buttons = m_window->findChildren<QPushButton *>();
-        QCOMPARE(buttons.size(), 2);
-        for (QPushButton *button : buttons) {
-            QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
-            QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
-        }
-        clickTab(0);
-        typeText(box("Text1"), QStringLiteral("50000"));
-        QTest::keyClick(box("Text1"), Qt::Key_Return);
-        QTest::keyClick(box("Text1"), Qt::Key_Escape);
-        QVERIFY(box("Text2")->text().isEmpty());
-        QVERIFY(m_window->isVisible());
-    }
-
     void accessibleNames_data()
     {
         QTest::addColumn<QString>("control");
@@ -313,26 +225,6 @@ private slots:
             edit->setText(QStringLiteral("3000"));
             QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("3000"));
         }
-    }
-
-    void windowFrame()
-    {
-        const Qt::WindowFlags flags = m_window->windowFlags();
-        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(m_window->windowType(), Qt::Tool);
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(m_window->testAttribute(Qt::WA_DeleteOnClose));
-        QVERIFY(m_window->testAttribute(Qt::WA_QuitOnClose));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("律师事务代理费速算"));
-        QCOMPARE(m_window->size(), QSize(twips(5655), twips(3840)));
-        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-        const QRect screen = m_window->screen()->availableGeometry();
-        QVERIFY(qAbs(m_window->frameGeometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(m_window->frameGeometry().center().y() - screen.center().y()) <= 1);
-        QVERIFY(QFile::exists(QStringLiteral(":/icons/app_icon.svg")));
-        QVERIFY(!m_window->windowIcon().isNull());
-        QVERIFY(!m_window->windowIcon().pixmap(32, 32).isNull());
     }
 
     void tabStrip()
@@ -372,15 +264,6 @@ private slots:
             QCOMPARE(widget->size(), QSize(twips(place.width()), twips(place.height())));
     }
 
-    void opensOnTheAboutPanel()
-    {
-        QCOMPARE(strip()->currentIndex(), 2);
-        QVERIFY(child<QFrame>(QStringLiteral("Frame5"))->isVisible());
-        QCOMPARE(child<QLabel>(QStringLiteral("Label18"))->text(), QStringLiteral("说明：本产品仅供参考，具体以各"));
-        QCOMPARE(child<QLabel>(QStringLiteral("Label19"))->text(), QStringLiteral("律师事务所协商确定为准。"));
-        QCOMPARE(child<QLabel>(QStringLiteral("Label20"))->text(), QStringLiteral("以专业为你服务，以智慧给你帮助！！！"));
-    }
-
     // The standard from its title line, every section heading in order.
     void documentTabShowsTheStandard()
     {
@@ -397,19 +280,6 @@ private slots:
             QVERIFY2(at > from, section);
             from = at;
         }
-    }
-
-    void aboutPanelLinks()
-    {
-        QWidget other;
-        other.show();
-        QSignalSpy browser(m_window.data(), &Form3::browserRequested);
-        QTest::mouseClick(child<QLabel>(QStringLiteral("Label22")), Qt::LeftButton);
-        QCOMPARE(browser.count(), 1);
-        QTest::mouseClick(child<QLabel>(QStringLiteral("Label23")), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(m_window.isNull());
-        QVERIFY(other.isVisible());
     }
 
     // Places in the tab strip's own coordinates (tab row included), in twips.
@@ -500,19 +370,6 @@ private slots:
         const QImage picture = m_window->grab().toImage();
         // Between the lower-limit box and the buttons.
         QCOMPARE(picture.pixelColor(panel->mapTo(m_window, QPoint(twips(480), twips(2040)))), QColor(255, 192, 192));
-    }
-
-    void makerLineRequestsBrowser()
-    {
-        clickTab(0);
-        auto *line = child<info::LinkLabel>(QStringLiteral("Label4"));
-        QVERIFY(line);
-        QVERIFY(!line->autoFillBackground());
-        QCOMPARE(line->cursor().shape(), Qt::PointingHandCursor);
-        QSignalSpy requested(m_window.data(), &Form3::browserRequested);
-        QTest::mouseClick(line, Qt::LeftButton);
-        QCOMPARE(requested.count(), 1);
-        QVERIFY(m_window->isVisible());
     }
 
     void screenshot()

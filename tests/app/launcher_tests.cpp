@@ -1,8 +1,9 @@
 // The greeting, the launcher window and the show-once helper.
 #include "app_windows.h"
-#include "info/twips.h"
+#include "kit/twips.h"
 #include "launcher_window.h"
 #include "modal_guard.h"
+#include "pixmap_cache.h"
 #include "resources/font_substitutions.h"
 #include "resources/maker_texts.h"
 #include "show_once.h"
@@ -11,15 +12,51 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The allocator's own count; GCC ships no header declaring it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
-QPoint twipsPoint(int x, int y) { return {info::twips(x), info::twips(y)}; }
+QPoint twipsPoint(int x, int y) { return {kit::twips(x), kit::twips(y)}; }
+
+// Bytes the program holds on the heap now.
+qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
+}
+
+// Shows a window through the program's helper, chooses its first calculator
+// tab, draws it, and closes it with that tab's exit button. Returns whether
+// the window is gone.
+bool openDrawAndClose(app::AppWindows &windows, QWidget *(app::AppWindows::*show)(), const char *exitButton)
+{
+    QPointer<QWidget> window = (windows.*show)();
+    if (!window)
+        return false;
+    auto *strip = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+    QTest::mouseClick(strip->tabBar(), Qt::LeftButton, {}, strip->tabBar()->tabRect(0).center());
+    window->grab();
+    QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(exitButton)), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();  // as the event loop would between openings
+    return window.isNull();
+}
 
 // Shows the launcher the way start-up does, answering the greeting with OK
 // and recording what it looked like.
@@ -223,6 +260,29 @@ private slots:
 
         QTest::mouseClick(launcher.findChild<QPushButton *>("Command2"), Qt::LeftButton);
         QVERIFY(windows.agencyWindow() && windows.agencyWindow()->isVisible());
+    }
+
+    // Opening and closing the calculator windows leaves nothing behind. Qt's
+    // style would keep pictures of every window's controls under the palettes
+    // of windows long gone; the program draws without that cache.
+    void reopeningLeavesNothingBehind()
+    {
+        app::turnOffPixmapCache();  // as start-up does
+        app::AppWindows windows;
+        auto cycles = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                if (!openDrawAndClose(windows, &app::AppWindows::showCourtWindow, "Command9")
+                    || !openDrawAndClose(windows, &app::AppWindows::showAgencyWindow, "Command10_0"))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(cycles(3));  // first openings load fonts, pictures and documents
+        const qint64 before = heapInUse();
+        QVERIFY(cycles(20));
+        const qint64 grown = heapInUse() - before;
+        // With Qt's pixmap cache each pair of windows leaves about 75 kB.
+        QVERIFY2(grown < 256 * 1024, qPrintable(QStringLiteral("heap grew by %1 bytes").arg(grown)));
     }
 
     // The program ends with its last window, not with the launcher. Runs the

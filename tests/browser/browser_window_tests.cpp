@@ -1,6 +1,6 @@
 // The browser window on the real engine, against pages served on 127.0.0.1.
 #include "browser/browser_window.h"
-#include "info/twips.h"
+#include "kit/twips.h"
 #include "modal_guard.h"
 #include "resources/maker_texts.h"
 #include "test_server.h"
@@ -28,7 +28,7 @@
 
 #include <algorithm>
 
-using info::twips;
+using kit::twips;
 
 namespace {
 

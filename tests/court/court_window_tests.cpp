@@ -1,12 +1,11 @@
 // The court fee window, driven through its widgets as a user would.
+#include "calculator_window_fixture.h"
 #include "court/court_fee_window.h"
 #include "fees/fees.h"
-#include "info/link_label.h"
-#include "info/twips.h"
-#include "modal_guard.h"
-#include "user_input.h"
+#include "kit/twips.h"
 #include "resources/font_substitutions.h"
 #include "resources/maker_texts.h"
+#include "user_input.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -14,25 +13,19 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFrame>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
-#include <QTextEdit>
-#include <QScreen>
-#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
-using info::twips;
+using kit::twips;
 
 const QStringList kBoxes = {"Text1", "Text2", "Text7", "Text8", "Text9", "Text11", "Text12", "Text13"};
 
@@ -59,52 +52,46 @@ const TabControls &tabControls(int index)
 
 QString utf8(const std::string &text) { return QString::fromStdString(text); }
 
+CalculatorWindowFacts courtFacts()
+{
+    CalculatorWindowFacts facts;
+    facts.create = [] { return new Form7; };
+    facts.title = QStringLiteral("诉讼费速算");
+    facts.sizeTwips = QSize(5670, 4470);
+    facts.openingTab = 5;
+    facts.buttonCount = 8;
+    facts.exitButtons = {{0, QStringLiteral("Command9"), -1},
+                         {1, QStringLiteral("Command10_0"), 0},
+                         {2, QStringLiteral("Command10_1"), 1},
+                         {3, QStringLiteral("Command10_2"), 2}};
+    facts.keyboardOrders = {
+        {0, QStringLiteral("civil"), {"Command9", "Text12", "Text11", "Command6", "Combo1"}},
+        {1, QStringLiteral("administrative"), {"Command10_0", "Command1", "Text2", "Text1", "Combo2"}},
+        {2, QStringLiteral("application"), {"Command10_1", "Text8", "Text7", "Command4", "Combo3"}},
+        {3, QStringLiteral("maritime"), {"Command10_2", "Command7", "Text13", "Text9", "Combo4"}},
+    };
+    facts.makerLines = {{0, QStringLiteral("Label3")},
+                        {1, QStringLiteral("Label4")},
+                        {2, QStringLiteral("Label5")},
+                        {3, QStringLiteral("Label6")}};
+    facts.amountBox = QStringLiteral("Text12");
+    facts.feeBox = QStringLiteral("Text11");
+    facts.aboutLines = {{QStringLiteral("Label18"), QStringLiteral("说明：本产品仅供参考，具体以立"), {2520, 1950}},
+                        {QStringLiteral("Label19"), QStringLiteral("案庭审查为准。"), {2520, 2292}},
+                        {QStringLiteral("Label20"), QString::fromUtf8(maker::kThanks), {120, 3000}}};
+    facts.closingPointSize = 10.5;
+    return facts;
+}
+
 }  // namespace
 
-class CourtWindowTests : public QObject {
+class CourtWindowTests : public CalculatorWindowFixture {
     Q_OBJECT
 
+public:
+    CourtWindowTests() : CalculatorWindowFixture(courtFacts()) {}
+
 private:
-    ModalGuard m_guard;
-    QPointer<Form7> m_window;
-
-    template <typename T>
-    T *child(const QString &name) const
-    {
-        return m_window ? m_window->findChild<T *>(name) : nullptr;
-    }
-    QTabWidget *strip() const { return child<QTabWidget>(QStringLiteral("SSTab1")); }
-
-    void openWindow()
-    {
-        m_window = new Form7;
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-    }
-
-    // Chooses a tab by clicking its caption.
-    void clickTab(int index)
-    {
-        QTabBar *bar = strip()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QCOMPARE(strip()->currentIndex(), index);
-    }
-
-    // Picks an entry from a list box the way a user does: open the list and click the entry.
-    void pickFromList(QComboBox *combo, int index)
-    {
-        QSignalSpy activated(combo, &QComboBox::activated);
-        combo->showPopup();
-        QAbstractItemView *view = combo->view();
-        QTRY_VERIFY(view->isVisible());
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QVERIFY(view->viewport()->rect().contains(item.center()));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        QTRY_COMPARE(activated.count(), 1);
-        QCOMPARE(combo->currentIndex(), index);
-    }
-
     // Chooses a case type (from the list when it is an entry, else by typing),
     // types the amount and presses the compute button.
     void compute(const TabControls &tab, const QString &caseType, const QString &amount)
@@ -114,7 +101,7 @@ private:
         QVERIFY(combo);
         const int entry = combo->findText(caseType, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (entry >= 0) {
-            pickFromList(combo, entry);
+            QVERIFY(pickFromList(combo, entry));
         } else {
             combo->lineEdit()->selectAll();
             typeText(combo->lineEdit(), caseType);
@@ -172,15 +159,6 @@ private slots:
     {
         resources::installFontSubstitutions();
         QVERIFY(QDir().mkpath(QStringLiteral(QUORVEL_SCREENSHOT_DIR)));
-    }
-
-    void init() { openWindow(); }
-
-    void cleanup()
-    {
-        QVERIFY2(m_guard.unexpected().isEmpty(), qPrintable(m_guard.report()));
-        m_guard.reset();
-        delete m_window.data();
     }
 
     // ---- The four calculators, one table each -------------------------------------------
@@ -321,7 +299,7 @@ private slots:
         const TabControls &controls = tabControls(tab);
         clickTab(tab);
         auto *combo = child<QComboBox>(controls.combo);
-        pickFromList(combo, combo->findText(caseType));
+        QVERIFY(pickFromList(combo, combo->findText(caseType)));
         typeText(child<QLineEdit>(controls.amountBox), amount);
         QStringList *log = recordBoxChanges();
         QTest::mouseClick(child<QPushButton>(controls.compute), Qt::LeftButton);
@@ -347,7 +325,7 @@ private slots:
         clickTab(tab);
         fillBoxes();
         QStringList *log = recordBoxChanges();
-        pickFromList(child<QComboBox>(tabControls(tab).combo), entry);
+        QVERIFY(pickFromList(child<QComboBox>(tabControls(tab).combo), entry));
         QStringList expected;
         for (const QString &name : kBoxes)
             expected << name + u'=';
@@ -434,32 +412,63 @@ private slots:
         QCOMPARE(feeBox->text(), QStringLiteral("550-- 800"));
     }
 
-    // ---- Closing and reopening -----------------------------------------------------------
+    // A choice from the list clears the boxes however it is made; typed text
+    // never does, even when it equals an entry and the list is used afterwards.
+    // Steps: "pick:N" clicks entry N in the opened list, "key:K" presses K in
+    // the focused widget, "type:T" replaces the edit field's text by T.
+    void caseTypeChoiceClears_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("caseType");
+        QTest::addColumn<bool>("cleared");
+        const QString divorce = QStringLiteral("离婚案件");
+        QTest::newRow("mouse pick") << QStringList{"pick:2"} << divorce << true;
+        QTest::newRow("keyboard pick in the open list")
+            << QStringList{"key:F4", "key:Down", "key:Down", "key:Return"} << divorce << true;
+        QTest::newRow("arrow key on the closed list") << QStringList{"key:Down"} << QStringLiteral("非财产案件") << true;
+        QTest::newRow("typed entry, Enter") << QStringList{"type:" + divorce, "key:Return"} << divorce << false;
+        QTest::newRow("typed entry, Tab away") << QStringList{"type:" + divorce, "key:Tab"} << divorce << false;
+        QTest::newRow("typed other text, Enter") << QStringList{"type:离婚", "key:Return"} << QStringLiteral("离婚") << false;
+        QTest::newRow("typed entry, then picked with the mouse")
+            << QStringList{"type:" + divorce, "key:Return", "pick:2"} << divorce << true;
+        QTest::newRow("typed entry, list opened at once, picked")
+            << QStringList{"type:" + divorce, "pick:2"} << divorce << true;
+        QTest::newRow("typed entry, then picked with the keyboard")
+            << QStringList{"type:" + divorce, "key:Return", "key:F4", "key:Return"} << divorce << true;
+        QTest::newRow("typed other text, then picked")
+            << QStringList{"type:离婚", "key:Return", "pick:0"} << QStringLiteral("财产案件") << true;
+    }
+    void caseTypeChoiceClears()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, caseType);
+        QFETCH(bool, cleared);
+        clickTab(0);
+        auto *combo = child<QComboBox>(QStringLiteral("Combo1"));
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), combo);
+        fillBoxes();
+        for (const QString &step : std::as_const(steps)) {
+            const QString arg = step.section(u':', 1);
+            if (step.startsWith(QLatin1String("pick:"))) {
+                QVERIFY(pickFromList(combo, arg.toInt()));
+            } else if (step.startsWith(QLatin1String("type:"))) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                typeText(QApplication::focusWidget(), arg);
+            } else {
+                const QKeySequence key(arg);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key[0].key()));
+                if (arg == QLatin1String("F4"))
+                    QTRY_VERIFY(combo->view()->isVisible());
+            }
+        }
+        QTRY_VERIFY(!combo->view()->isVisible());
+        QCOMPARE(combo->currentText(), caseType);
+        for (const QString &name : kBoxes)
+            QCOMPARE(child<QLineEdit>(name)->text(), cleared ? QString() : QStringLiteral("x"));
+    }
 
-    void exitButtonsCloseAndDiscard_data()
-    {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("element");
-        QTest::newRow("Command9") << 0 << "Command9" << -1;
-        QTest::newRow("Command10 element 0") << 1 << "Command10_0" << 0;
-        QTest::newRow("Command10 element 1") << 2 << "Command10_1" << 1;
-        QTest::newRow("Command10 element 2") << 3 << "Command10_2" << 2;
-    }
-    void exitButtonsCloseAndDiscard()
-    {
-        QFETCH(int, tab);
-        QFETCH(QString, button);
-        QFETCH(int, element);
-        clickTab(tab);
-        auto *exit = child<QPushButton>(button);
-        QVERIFY(exit);
-        QCOMPARE(exit->text(), QStringLiteral("退出"));
-        QCOMPARE(exit->property("index").isValid() ? exit->property("index").toInt() : -1, element);
-        QTest::mouseClick(exit, Qt::LeftButton);
-        QVERIFY(!m_window || !m_window->isVisible());
-        QTRY_VERIFY(m_window.isNull());
-    }
+    // ---- Closing and reopening -----------------------------------------------------------
 
     void reopenedWindowIsFresh()
     {
@@ -522,7 +531,7 @@ private slots:
         const TabControls &controls = tabControls(tab);
         clickTab(tab);
         auto *combo = child<QComboBox>(controls.combo);
-        pickFromList(combo, combo->findText(caseType));
+        QVERIFY(pickFromList(combo, combo->findText(caseType)));
         auto *amountBox = child<QLineEdit>(controls.amountBox);
         amountBox->setText(input);
         QCOMPARE(amountBox->text(), input);
@@ -570,83 +579,6 @@ private slots:
         const double x = fees::ReadAmount(pasted.toStdString());
         QCOMPARE(box->text(), utf8(fees::NumberText(x)));
         QCOMPARE(child<QLineEdit>(QStringLiteral("Text11"))->text(), utf8(fees::NumberText(fees::PropertyCaseFee(x))));
-    }
-
-    // ---- Keyboard ------------------------------------------------------------------------
-
-    void keyboardOrder_data()
-    {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("civil") << 0 << QStringList{"Command9", "Text12", "Text11", "Command6", "Combo1", "SSTab1"};
-        QTest::newRow("administrative") << 1
-                                        << QStringList{"Command10_0", "Command1", "Text2", "Text1", "Combo2", "SSTab1"};
-        QTest::newRow("application") << 2
-                                     << QStringList{"Command10_1", "Text8", "Text7", "Command4", "Combo3", "SSTab1"};
-        QTest::newRow("maritime") << 3 << QStringList{"Command10_2", "Command7", "Text13", "Text9", "Combo4", "SSTab1"};
-    }
-    void keyboardOrder()
-    {
-        QFETCH(int, tab);
-        QFETCH(QStringList, order);
-        clickTab(tab);
-        QCOMPARE(focusName(QApplication::focusWidget()), QStringLiteral("SSTab1"));
-        QStringList seen;
-        for (qsizetype i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << focusName(QApplication::focusWidget());
-        }
-        QCOMPARE(seen, order);
-    }
-
-    void shownWithFocusOnTheStrip()
-    {
-        QCOMPARE(strip()->currentIndex(), 5);
-        QCOMPARE(m_window->focusWidget(), strip()->tabBar());
-        QCOMPARE(QApplication::focusWidget(), strip()->tabBar());
-    }
-
-    // From the focused tab strip every tab can be reached with the keyboard.
-    void everyTabReachableByKeyboard_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("step");
-        QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << -1;
-        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 1;
-    }
-    void everyTabReachableByKeyboard()
-    {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(int, step);
-        QTabWidget *tabs = strip();
-        QList<int> visited;
-        for (int i = 1; i < tabs->count(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            visited << tabs->currentIndex();
-        }
-        QList<int> expected;
-        for (int i = 1; i < tabs->count(); ++i)
-            expected << (5 + step * i + tabs->count()) % tabs->count();
-        QCOMPARE(visited, expected);
-    }
-
-    void noButtonIsDefault()
-    {
-        const QList<QPushButton *> buttons = m_window->findChildren<QPushButton *>();
-        QCOMPARE(buttons.size(), 8);
-        for (QPushButton *button : buttons) {
-            QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
-            QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
-        }
-        clickTab(0);
-        child<QLineEdit>(QStringLiteral("Text12"))->setFocus();
-        typeText(child<QLineEdit>(QStringLiteral("Text12")), QStringLiteral("150000"));
-        QTest::keyClick(child<QLineEdit>(QStringLiteral("Text12")), Qt::Key_Return);
-        QTest::keyClick(child<QLineEdit>(QStringLiteral("Text12")), Qt::Key_Escape);
-        QVERIFY(child<QLineEdit>(QStringLiteral("Text11"))->text().isEmpty());
-        QVERIFY(m_window->isVisible());
     }
 
     // ---- Accessibility -------------------------------------------------------------------
@@ -702,25 +634,6 @@ private slots:
 
     // ---- Look and geometry ---------------------------------------------------------------
 
-    void windowFrame()
-    {
-        const Qt::WindowFlags flags = m_window->windowFlags();
-        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(m_window->windowType(), Qt::Tool);
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(m_window->testAttribute(Qt::WA_DeleteOnClose));
-        QVERIFY(m_window->testAttribute(Qt::WA_QuitOnClose));
-        QCOMPARE(m_window->size(), QSize(twips(5670), twips(4470)));
-        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-        const QRect screen = m_window->screen()->availableGeometry();
-        QVERIFY(qAbs(m_window->frameGeometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(m_window->frameGeometry().center().y() - screen.center().y()) <= 1);
-        QVERIFY(QFile::exists(QStringLiteral(":/icons/app_icon.svg")));
-        QVERIFY(!m_window->windowIcon().isNull());
-        QVERIFY(!m_window->windowIcon().pixmap(32, 32).isNull());
-    }
-
     void tabStrip()
     {
         QTabWidget *tabs = strip();
@@ -768,18 +681,29 @@ private slots:
             QCOMPARE(widget->size(), QSize(twips(place.width()), twips(place.height())));
     }
 
-    void opensOnTheAboutPanel()
+    // The slogan over the document and about panels: yellow, dark red "华文行楷" 15 pt, sized to its text.
+    void slogans_data()
     {
-        QCOMPARE(strip()->currentIndex(), 5);
-        auto *panel = child<QFrame>(QStringLiteral("Frame5"));
-        QVERIFY(panel && panel->isVisible());
-        auto *slogan = child<QLabel>(QStringLiteral("Label10"));
-        QVERIFY(slogan && slogan->isVisible());
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("document tab") << 4 << "Label24";
+        QTest::newRow("about tab") << 5 << "Label10";
+    }
+    void slogans()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, label);
+        auto *slogan = strip()->widget(tab)->findChild<QLabel *>(label);
+        QVERIFY(slogan);
         QCOMPARE(slogan->text(), QStringLiteral("以智慧给您帮助，以专业为您服务。"));
-        QCOMPARE(child<QLabel>(QStringLiteral("Label24"))->text(), slogan->text());
-        QCOMPARE(child<QLabel>(QStringLiteral("Label18"))->text(), QStringLiteral("说明：本产品仅供参考，具体以立"));
-        QCOMPARE(child<QLabel>(QStringLiteral("Label19"))->text(), QStringLiteral("案庭审查为准。"));
-        QCOMPARE(child<QLabel>(QStringLiteral("Label20"))->text(), QString::fromUtf8(maker::kThanks));
+        QCOMPARE(slogan->font().family(), QStringLiteral("华文行楷"));
+        QCOMPARE(slogan->font().pointSize(), 15);
+        QVERIFY(slogan->autoFillBackground());
+        QCOMPARE(slogan->palette().color(QPalette::Window), QColor(255, 255, 0));
+        QCOMPARE(slogan->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+        QCOMPARE(slogan->size(), slogan->sizeHint());
+        if (tab == 5)
+            QVERIFY(slogan->isVisible());  // the window opens on the about tab
     }
 
     // The regulation from its title line, all eight chapters, read-only.
@@ -806,22 +730,6 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("2007年4月1日")));
         // The view starts at the title line, with the caret before it.
         QCOMPARE(view->textCursor().position(), 0);
-    }
-
-    // "退   出" closes its own window only; the web address asks for the browser.
-    void aboutPanelLinks()
-    {
-        QWidget other;
-        other.show();
-        QSignalSpy browser(m_window.data(), &Form7::browserRequested);
-        QTest::mouseClick(child<QLabel>(QStringLiteral("Label22")), Qt::LeftButton);
-        QCOMPARE(browser.count(), 1);
-        auto *exit = child<QLabel>(QStringLiteral("Label23"));
-        QCOMPARE(exit->text(), QStringLiteral("退   出"));
-        QTest::mouseClick(exit, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(m_window.isNull());
-        QVERIFY(other.isVisible());
     }
 
     // Places in the tab strip's own coordinates (tab row included), in twips.
@@ -989,30 +897,6 @@ private slots:
         QVERIFY(box->isEditable());
         QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
         QVERIFY(!box->completer());
-    }
-
-    void makerLinesRequestBrowser_data()
-    {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("Label3") << 0 << "Label3";
-        QTest::newRow("Label4") << 1 << "Label4";
-        QTest::newRow("Label5") << 2 << "Label5";
-        QTest::newRow("Label6") << 3 << "Label6";
-    }
-    void makerLinesRequestBrowser()
-    {
-        QFETCH(int, tab);
-        QFETCH(QString, label);
-        clickTab(tab);
-        auto *line = child<info::LinkLabel>(label);
-        QVERIFY(line);
-        QVERIFY(!line->autoFillBackground());
-        QCOMPARE(line->cursor().shape(), Qt::PointingHandCursor);
-        QSignalSpy requested(m_window.data(), &Form7::browserRequested);
-        QTest::mouseClick(line, Qt::LeftButton);
-        QCOMPARE(requested.count(), 1);
-        QVERIFY(m_window->isVisible());
     }
 
     // Pictures of every calculator tab with a result showing, to be looked at.

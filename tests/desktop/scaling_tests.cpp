@@ -4,7 +4,7 @@
 // pointer drawn at the screen's own pixel density.
 #include "app_windows.h"
 #include "info/exit_cursor.h"
-#include "info/twips.h"
+#include "kit/twips.h"
 #include "launcher_window.h"
 #include "modal_guard.h"
 #include "resources/font_substitutions.h"
@@ -25,7 +25,7 @@
 
 #include <cmath>
 
-using info::twips;
+using kit::twips;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // memory limits catch overruns, recursion and runaway work), the text is
 // valid UTF-8 without control characters other than tab, sizes stay in range,
 // only the last paragraph is left open and no run is empty.
-#include "info/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,14 +1,14 @@
-// The document and about panels that both calculator windows carry.
+// The document and about panels that both calculator windows carry. The
+// windows' own about texts are checked with the windows.
 #include "info/about_panel.h"
 #include "info/about_texts.h"
 #include "info/document_panel.h"
 #include "info/document_view.h"
-#include "info/documents.h"
 #include "info/exit_cursor.h"
 #include "info/link_label.h"
-#include "info/slogan_label.h"
-#include "info/twips.h"
+#include "kit/twips.h"
 #include "modal_guard.h"
+#include "resources/documents.h"
 #include "resources/font_substitutions.h"
 #include "resources/maker_texts.h"
 
@@ -30,10 +30,23 @@ namespace {
 
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(info::twips(left), info::twips(top), info::twips(width), info::twips(height));
+    return QRect(kit::twips(left), kit::twips(top), kit::twips(width), kit::twips(height));
 }
 
 QString utf8(const char *text) { return QString::fromUtf8(text); }
+
+// Two panels' worth of texts, placed as the two windows place theirs.
+info::AboutTexts shortTexts()
+{
+    return {QStringLiteral("说明：第一行"), QStringLiteral("第二行。"), 2292, QStringLiteral("结束语"),
+            QPoint(120, 3000), 10.5};
+}
+
+info::AboutTexts longTexts()
+{
+    return {QStringLiteral("说明：较长的第一行文字"), QStringLiteral("较长的第二行文字。"), 2295,
+            QStringLiteral("一句较长的结束语！！！"), QPoint(480, 3000), 12};
+}
 
 }  // namespace
 
@@ -51,8 +64,6 @@ private slots:
     void documentViewShowsAParagraphFirst();
     void documentPanel_data();
     void documentPanel();
-    void sloganLabel_data();
-    void sloganLabel();
     void aboutLabels_data();
     void aboutLabels();
     void aboutClosingLine_data();
@@ -95,7 +106,7 @@ void InfoWidgetTests::documentViewShowsAParagraphFirst()
 {
     QFETCH(bool, shownFirst);
     QFETCH(QString, opening);
-    info::DocumentView view(QString::fromLatin1(info::kLitigationFeeMeasures));
+    info::DocumentView view(QString::fromLatin1(resources::kLitigationFeeMeasures));
     view.resize(354, 211);
     if (shownFirst) {
         view.show();
@@ -121,13 +132,13 @@ void InfoWidgetTests::documentView_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("headings");
     QTest::newRow("litigation fee measures")
-        << QString::fromLatin1(info::kLitigationFeeMeasures) << QStringLiteral("诉讼费用交纳办法")
+        << QString::fromLatin1(resources::kLitigationFeeMeasures) << QStringLiteral("诉讼费用交纳办法")
         << QStringList{QStringLiteral("第一章　总则"), QStringLiteral("第二章　诉讼费用交纳范围"),
                        QStringLiteral("第三章　诉讼费用交纳标准"), QStringLiteral("第四章　诉讼费用的交纳和退还"),
                        QStringLiteral("第五章　诉讼费用的负担"), QStringLiteral("第六章　司法救助"),
                        QStringLiteral("第七章　诉讼费用的管理和监督"), QStringLiteral("第八章　附则")};
     QTest::newRow("lawyer fee standard")
-        << QString::fromLatin1(info::kLawyerFeeStandard) << QStringLiteral("律师服务收费临时标准")
+        << QString::fromLatin1(resources::kLawyerFeeStandard) << QStringLiteral("律师服务收费临时标准")
         << QStringList{QStringLiteral("一、办理民事、行政案件"), QStringLiteral("二、办理刑事案件"),
                        QStringLiteral("三、办理刑事案件以外的各类诉讼案件的申诉"), QStringLiteral("四、代理仲裁案件"),
                        QStringLiteral("五、担任法律顾问"), QStringLiteral("六、办理非诉讼法律事务"),
@@ -183,7 +194,7 @@ void InfoWidgetTests::documentView()
 
 void InfoWidgetTests::documentViewCopiesSelection()
 {
-    info::DocumentView view(QString::fromLatin1(info::kLitigationFeeMeasures));
+    info::DocumentView view(QString::fromLatin1(resources::kLitigationFeeMeasures));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QApplication::clipboard()->clear();
@@ -198,8 +209,8 @@ void InfoWidgetTests::documentPanel_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QRect>("viewTwips");
-    QTest::newRow("court fee window") << QString::fromLatin1(info::kLitigationFeeMeasures) << QRect(60, 120, 5310, 3165);
-    QTest::newRow("agency fee window") << QString::fromLatin1(info::kLawyerFeeStandard) << QRect(0, 120, 5340, 3210);
+    QTest::newRow("court fee window") << QString::fromLatin1(resources::kLitigationFeeMeasures) << QRect(60, 120, 5310, 3165);
+    QTest::newRow("agency fee window") << QString::fromLatin1(resources::kLawyerFeeStandard) << QRect(0, 120, 5340, 3210);
 }
 
 void InfoWidgetTests::documentPanel()
@@ -209,7 +220,7 @@ void InfoWidgetTests::documentPanel()
 
     info::DocumentPanel panel(resource, viewTwips);
     QCOMPARE(panel.objectName(), QStringLiteral("Frame4"));
-    QCOMPARE(panel.size(), QSize(info::twips(5415), info::twips(3375)));
+    QCOMPARE(panel.size(), QSize(kit::twips(5415), kit::twips(3375)));
     QVERIFY(panel.autoFillBackground());
     QCOMPARE(panel.palette().color(QPalette::Window), QColor(255, 192, 192));
 
@@ -226,40 +237,18 @@ void InfoWidgetTests::documentPanel()
     QCOMPARE(view->verticalScrollBar()->value(), 0);
 }
 
-void InfoWidgetTests::sloganLabel_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("document tab") << QStringLiteral("Label24");
-    QTest::newRow("about tab") << QStringLiteral("Label10");
-}
-
-void InfoWidgetTests::sloganLabel()
-{
-    QFETCH(QString, name);
-    QWidget page;
-    QLabel *label = info::makeSloganLabel(name, &page);
-    QCOMPARE(label->parent(), &page);
-    QCOMPARE(label->objectName(), name);
-    QCOMPARE(label->text(), QStringLiteral("以智慧给您帮助，以专业为您服务。"));
-    QCOMPARE(label->font().family(), QStringLiteral("华文行楷"));
-    QCOMPARE(label->font().pointSize(), 15);
-    QVERIFY(label->autoFillBackground());
-    QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 255, 0));
-    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(192, 0, 0));
-    QCOMPARE(label->size(), label->sizeHint());
-}
-
 void InfoWidgetTests::aboutLabels_data()
 {
-    QTest::addColumn<bool>("court");
+    QTest::addColumn<bool>("longer");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("placeTwips");
 
-    for (const bool court : {true, false}) {
-        const char *window = court ? "court" : "agency";
+    for (const bool longer : {false, true}) {
+        const info::AboutTexts texts = longer ? longTexts() : shortTexts();
         auto row = [&](const char *name, const QString &text, int left, int top) {
-            QTest::addRow("%s %s", window, name) << court << QString::fromLatin1(name) << text << QPoint(left, top);
+            QTest::addRow("%s %s", longer ? "long" : "short", name)
+                << longer << QString::fromLatin1(name) << text << QPoint(left, top);
         };
         row("Label14", QStringLiteral("姓名：") + utf8(maker::kName), 2520, 240);
         row("Label15", QStringLiteral("单位：") + utf8(maker::kUnit), 2520, 582);
@@ -268,34 +257,28 @@ void InfoWidgetTests::aboutLabels_data()
         row("Label21", QStringLiteral("电邮：") + utf8(maker::kEmail), 2520, 1608);
         row("Label22", QStringLiteral("网址：") + utf8(maker::kUrl), 2520, 2640);
         row("Label23", QStringLiteral("退   出"), 4440, 240);
-        if (court) {
-            row("Label18", QStringLiteral("说明：本产品仅供参考，具体以立"), 2520, 1950);
-            row("Label19", QStringLiteral("案庭审查为准。"), 2520, 2292);
-            row("Label20", utf8(maker::kThanks), 120, 3000);
-        } else {
-            row("Label18", QStringLiteral("说明：本产品仅供参考，具体以各"), 2520, 1950);
-            row("Label19", QStringLiteral("律师事务所协商确定为准。"), 2520, 2295);
-            row("Label20", QStringLiteral("以专业为你服务，以智慧给你帮助！！！"), 480, 3000);
-        }
+        row("Label18", texts.disclaimerFirst, 2520, 1950);
+        row("Label19", texts.disclaimerSecond, 2520, texts.disclaimerSecondTop);
+        row("Label20", texts.closing, texts.closingPlace.x(), texts.closingPlace.y());
     }
 }
 
 void InfoWidgetTests::aboutLabels()
 {
-    QFETCH(bool, court);
+    QFETCH(bool, longer);
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QPoint, placeTwips);
 
-    info::AboutPanel panel(court ? info::courtAboutTexts() : info::agencyAboutTexts());
+    info::AboutPanel panel(longer ? longTexts() : shortTexts());
     QCOMPARE(panel.objectName(), QStringLiteral("Frame5"));
-    QCOMPARE(panel.size(), QSize(info::twips(5415), info::twips(3375)));
+    QCOMPARE(panel.size(), QSize(kit::twips(5415), kit::twips(3375)));
     QCOMPARE(panel.palette().color(QPalette::Window), QColor(255, 192, 192));
 
     auto *label = panel.findChild<QLabel *>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
-    QCOMPARE(label->pos(), QPoint(info::twips(placeTwips.x()), info::twips(placeTwips.y())));
+    QCOMPARE(label->pos(), QPoint(kit::twips(placeTwips.x()), kit::twips(placeTwips.y())));
     // Sized to the text (the exit label has a fixed size), never past the frame.
     if (name != QLatin1String("Label23")) {
         QCOMPARE(label->height(), label->sizeHint().height());
@@ -308,35 +291,30 @@ void InfoWidgetTests::aboutLabels()
 
 void InfoWidgetTests::aboutClosingLine_data()
 {
-    QTest::addColumn<bool>("court");
-    QTest::addColumn<qreal>("pointSize");
-    QTest::addColumn<int>("leftTwips");
-    QTest::newRow("court") << true << 10.5 << 120;
-    QTest::newRow("agency") << false << 12.0 << 480;
+    QTest::addColumn<bool>("longer");
+    QTest::newRow("short") << false;
+    QTest::newRow("long") << true;
 }
 
 void InfoWidgetTests::aboutClosingLine()
 {
-    QFETCH(bool, court);
-    QFETCH(qreal, pointSize);
-    QFETCH(int, leftTwips);
+    QFETCH(bool, longer);
 
-    info::AboutPanel panel(court ? info::courtAboutTexts() : info::agencyAboutTexts());
+    const info::AboutTexts texts = longer ? longTexts() : shortTexts();
+    info::AboutPanel panel(texts);
     auto *closing = panel.findChild<QLabel *>(QStringLiteral("Label20"));
     QVERIFY(closing);
     QCOMPARE(closing->font().family(), QStringLiteral("宋体"));
-    QCOMPARE(closing->font().pointSizeF(), pointSize);
+    QCOMPARE(closing->font().pointSizeF(), texts.closingPointSize);
     QVERIFY(closing->font().bold());
     QCOMPARE(closing->palette().color(QPalette::WindowText), QColor(128, 64, 64));
-    // One line under the picture, reaching across into the text column.
-    QCOMPARE(closing->x(), info::twips(leftTwips));
-    QVERIFY(closing->geometry().right() > info::twips(2520));
+    QCOMPARE(closing->x(), kit::twips(texts.closingPlace.x()));
     QCOMPARE(closing->size(), closing->sizeHint());
 }
 
 void InfoWidgetTests::aboutPicture()
 {
-    info::AboutPanel panel(info::courtAboutTexts());
+    info::AboutPanel panel(shortTexts());
     auto *picture = panel.findChild<QLabel *>(QStringLiteral("Image1"));
     QVERIFY(picture);
     QCOMPARE(picture->geometry(), twipsRect(120, 240, 2115, 2595));
@@ -347,7 +325,7 @@ void InfoWidgetTests::aboutPicture()
 
 void InfoWidgetTests::exitLabel()
 {
-    info::AboutPanel panel(info::agencyAboutTexts());
+    info::AboutPanel panel(longTexts());
     auto *exit = panel.findChild<QLabel *>(QStringLiteral("Label23"));
     QVERIFY(exit);
     QCOMPARE(exit->geometry(), twipsRect(4440, 240, 705, 180));
@@ -391,7 +369,7 @@ void InfoWidgetTests::exitCursor()
 
 void InfoWidgetTests::exitLabelClickAsksToClose()
 {
-    info::AboutPanel panel(info::courtAboutTexts());
+    info::AboutPanel panel(shortTexts());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QSignalSpy exit(&panel, &info::AboutPanel::exitRequested);
@@ -408,7 +386,7 @@ void InfoWidgetTests::exitLabelClickAsksToClose()
 
 void InfoWidgetTests::addressLabelClickAsksForBrowser()
 {
-    info::AboutPanel panel(info::agencyAboutTexts());
+    info::AboutPanel panel(longTexts());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QSignalSpy exit(&panel, &info::AboutPanel::exitRequested);
@@ -421,8 +399,8 @@ void InfoWidgetTests::addressLabelClickAsksForBrowser()
 void InfoWidgetTests::panelsRenderTheirColours_data()
 {
     QTest::addColumn<QString>("which");
-    QTest::newRow("court about") << QStringLiteral("court_about");
-    QTest::newRow("agency about") << QStringLiteral("agency_about");
+    QTest::newRow("short about") << QStringLiteral("short_about");
+    QTest::newRow("long about") << QStringLiteral("long_about");
     QTest::newRow("court document") << QStringLiteral("court_document");
     QTest::newRow("agency document") << QStringLiteral("agency_document");
 }
@@ -433,15 +411,15 @@ void InfoWidgetTests::panelsRenderTheirColours()
 {
     QFETCH(QString, which);
     std::unique_ptr<QWidget> panel;
-    if (which == QLatin1String("court_about"))
-        panel = std::make_unique<info::AboutPanel>(info::courtAboutTexts());
-    else if (which == QLatin1String("agency_about"))
-        panel = std::make_unique<info::AboutPanel>(info::agencyAboutTexts());
+    if (which == QLatin1String("short_about"))
+        panel = std::make_unique<info::AboutPanel>(shortTexts());
+    else if (which == QLatin1String("long_about"))
+        panel = std::make_unique<info::AboutPanel>(longTexts());
     else if (which == QLatin1String("court_document"))
-        panel = std::make_unique<info::DocumentPanel>(QString::fromLatin1(info::kLitigationFeeMeasures),
+        panel = std::make_unique<info::DocumentPanel>(QString::fromLatin1(resources::kLitigationFeeMeasures),
                                                       QRect(60, 120, 5310, 3165));
     else
-        panel = std::make_unique<info::DocumentPanel>(QString::fromLatin1(info::kLawyerFeeStandard),
+        panel = std::make_unique<info::DocumentPanel>(QString::fromLatin1(resources::kLawyerFeeStandard),
                                                       QRect(0, 120, 5340, 3210));
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel.get()));

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QWidget;
 
 // Types text as a user does: ASCII with key clicks, everything else as the
@@ -13,3 +14,11 @@ void typeText(QWidget *widget, const QString &text);
 // control (Combo…, Text…, Command… followed by a digit), so that a combo's
 // edit field reports its combo; "(none)" otherwise.
 QString focusName(QWidget *widget);
+
+// Opens a combo box's list as a user does, by clicking its arrow; returns
+// whether the list came up.
+bool openList(QComboBox *combo);
+
+// Picks entry `index` from a combo box's list as a user does: open the list,
+// click the entry. Returns whether the combo reported the pick.
+bool pickFromList(QComboBox *combo, int index);

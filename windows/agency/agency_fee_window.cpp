@@ -1,18 +1,19 @@
 #include "agency/agency_fee_window.h"
 
+#include "agency/agency_about_texts.h"
 #include "explain/explainer.h"
 #include "fees/fees.h"
 #include "info/about_panel.h"
 #include "info/about_texts.h"
 #include "info/document_panel.h"
 #include "info/document_view.h"
-#include "info/documents.h"
-#include "info/calculator_controls.h"
 #include "info/link_label.h"
-#include "info/panel_style.h"
-#include "info/tab_strip.h"
-#include "info/twips.h"
-#include "info/window_frame.h"
+#include "kit/calculator_controls.h"
+#include "kit/panel_style.h"
+#include "kit/tab_strip.h"
+#include "kit/twips.h"
+#include "kit/window_frame.h"
+#include "resources/documents.h"
 #include "resources/maker_texts.h"
 
 #include <QFrame>
@@ -24,21 +25,21 @@
 
 namespace {
 
-using info::twipsRect;
+using kit::twipsRect;
 
 constexpr int kCalculatorTab = 0;
 constexpr int kDocumentTab = 1;
 
 QLabel *makeLabel(const QString &text, const char *name, int left, int top, QWidget *parent)
 {
-    QLabel *label = info::makeFieldLabel(text, name, parent);
-    label->move(info::twips(left), info::twips(top));
+    QLabel *label = kit::makeFieldLabel(text, name, parent);
+    label->move(kit::twips(left), kit::twips(top));
     return label;
 }
 
 QLineEdit *makeBox(const char *name, const QString &accessibleName, int top, QLabel *label, QWidget *parent)
 {
-    QLineEdit *box = info::makeFieldBox(name, accessibleName, Qt::AlignLeft, parent);
+    QLineEdit *box = kit::makeFieldBox(name, accessibleName, Qt::AlignLeft, parent);
     box->setGeometry(twipsRect(2040, top, 2415, 375));
     label->setBuddy(box);
     return box;
@@ -46,7 +47,7 @@ QLineEdit *makeBox(const char *name, const QString &accessibleName, int top, QLa
 
 QPushButton *makeButton(const QString &text, const char *name, int left, QWidget *parent)
 {
-    QPushButton *button = info::makePlainButton(text, name, parent);
+    QPushButton *button = kit::makePlainButton(text, name, parent);
     button->setGeometry(twipsRect(left, 2520, 1575, 375));
     return button;
 }
@@ -65,11 +66,11 @@ QString numberText(double value)
 
 Form3::Form3(QWidget *parent) : QWidget(parent)
 {
-    info::setUpCalculatorWindow(this, QStringLiteral("律师事务代理费速算"), 5655, 3840);
+    kit::setUpCalculatorWindow(this, QStringLiteral("律师事务代理费速算"), 5655, 3840);
 
     // The strip is one pixel taller than the window, as drawn.
-    SSTab1 = new info::TabStrip(this);
-    SSTab1->setGeometry(0, 0, info::twips(5655), info::twips(3855));
+    SSTab1 = new kit::TabStrip(this);
+    SSTab1->setGeometry(0, 0, kit::twips(5655), kit::twips(3855));
 
     buildCalculatorTab();
     buildDocumentTab();
@@ -98,8 +99,8 @@ void Form3::buildCalculatorTab()
     QWidget *canvas = SSTab1->addPage(QStringLiteral("财产案件"));
     auto *frame = new QFrame(canvas);
     frame->setObjectName(QStringLiteral("Frame6"));
-    info::stylePanel(*frame);
-    frame->move(info::twips(120), info::twips(360));
+    kit::stylePanel(*frame);
+    frame->move(kit::twips(120), kit::twips(360));
 
     QLabel *label1 = makeLabel(QStringLiteral("代理  标的："), "Label1", 240, 360, frame);
     Text1 = makeBox("Text1", QStringLiteral("代理标的"), 360, label1, frame);
@@ -118,24 +119,24 @@ void Form3::buildCalculatorTab()
     // Its text's width, and the 255 twips of height left at the panel's foot
     // (a line of "宋体" 9 pt): its own height runs a pixel past the panel,
     // where a scaled desktop cuts off the descenders.
-    makerLine->setGeometry(info::twips(720), info::twips(3120), makerLine->width(), info::twips(255));
+    makerLine->setGeometry(kit::twips(720), kit::twips(3120), makerLine->width(), kit::twips(255));
     connect(makerLine, &info::LinkLabel::clicked, this, &Form3::browserRequested);
 }
 
 void Form3::buildDocumentTab()
 {
     QWidget *canvas = SSTab1->addPage(QStringLiteral("执行标准"));
-    auto *frame4 = new info::DocumentPanel(QString::fromLatin1(info::kLawyerFeeStandard),
+    auto *frame4 = new info::DocumentPanel(QString::fromLatin1(resources::kLawyerFeeStandard),
                                            QRect(0, 120, 5340, 3210), canvas);
-    frame4->move(info::twips(120), info::twips(360));
+    frame4->move(kit::twips(120), kit::twips(360));
     RichTextBox2 = frame4->view();
 }
 
 void Form3::buildAboutTab()
 {
     QWidget *canvas = SSTab1->addPage(QStringLiteral("版权"));
-    auto *frame5 = new info::AboutPanel(info::agencyAboutTexts(), canvas);
-    frame5->move(info::twips(120), info::twips(360));
+    auto *frame5 = new info::AboutPanel(agency::aboutTexts(), canvas);
+    frame5->move(kit::twips(120), kit::twips(360));
     connect(frame5, &info::AboutPanel::browserRequested, this, &Form3::browserRequested);
     connect(frame5, &info::AboutPanel::exitRequested, this, &QWidget::close);
 }
@@ -145,7 +146,7 @@ void Form3::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    info::centreOnScreen(this);  // it has no owner to centre over
+    kit::centreOnScreen(this);  // it has no owner to centre over
     SSTab1->tabBar()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -11,6 +11,9 @@ class Explainer;
 
 namespace info {
 class DocumentView;
+}
+
+namespace kit {
 class TabStrip;
 }
 
@@ -26,7 +29,7 @@ class TabStrip;
 // "Command10_0" and carrying its element number in the dynamic property "index".
 //
 // Positions follow the tab strip's own coordinates, tab row included (each
-// tab's controls sit on the canvas that info::TabStrip keeps in place).
+// tab's controls sit on the canvas that kit::TabStrip keeps in place).
 class Form3 : public QWidget {
     Q_OBJECT
 public:
@@ -48,7 +51,7 @@ private:
     void buildDocumentTab();
     void buildAboutTab();
 
-    info::TabStrip *SSTab1 = nullptr;
+    kit::TabStrip *SSTab1 = nullptr;
     info::DocumentView *RichTextBox2 = nullptr;
     // The limit boxes' menus and the explanation of the last result.
     explain::Explainer *m_explainer = nullptr;

@@ -2,11 +2,11 @@
 // names, labels and case types.
 #include "court/court_fee_window.h"
 
-#include "info/calculator_controls.h"
 #include "info/link_label.h"
-#include "info/panel_style.h"
-#include "info/tab_strip.h"
-#include "info/twips.h"
+#include "kit/calculator_controls.h"
+#include "kit/panel_style.h"
+#include "kit/tab_strip.h"
+#include "kit/twips.h"
 #include "resources/maker_texts.h"
 
 #include <QComboBox>
@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using info::twipsRect;
+using kit::twipsRect;
 
 Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &names, const TabTexts &texts)
 {
@@ -24,12 +24,7 @@ Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &
     tab.combo = new QComboBox(canvas);
     tab.combo->setObjectName(QLatin1String(names.combo));
     tab.combo->setEditable(true);
-    // Finishing an edit whose text equals an entry makes the combo report it as
-    // activated; that is typing, not a pick from the list, so it must not clear.
-    auto *edit = new QLineEdit;
-    connect(edit, &QLineEdit::editingFinished, this, [this] { m_typingEntry = true; });
-    tab.combo->setLineEdit(edit);
-    connect(edit, &QLineEdit::editingFinished, this, [this] { m_typingEntry = false; });
+    QLineEdit *edit = tab.combo->lineEdit();
     // Typed text stays exactly as typed: no completion to a list entry.
     tab.combo->setCompleter(nullptr);
     // A chosen entry longer than the field shows from its first character.
@@ -41,31 +36,39 @@ Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &
     // Qt on Linux names a combo box by its text, so the edit field carries the name too.
     tab.combo->setAccessibleName(QStringLiteral("案件类型"));
     edit->setAccessibleName(QStringLiteral("案件类型"));
-    connect(tab.combo, &QComboBox::activated, this, [this] {
-        if (!m_typingEntry)
+    // The combo reports as activated both a pick from the list (popup, arrow
+    // keys, wheel) and a finished edit whose text equals an entry. Only a pick
+    // clears. A pick puts the entry's text into the edit field itself, which
+    // leaves the field unmodified; typed text is modified by the user. Once
+    // taken, typed text counts as unmodified, so picking that same entry
+    // afterwards clears.
+    connect(tab.combo, &QComboBox::activated, this, [this, edit] {
+        if (edit->isModified())
+            edit->setModified(false);
+        else
             clearBoxes();
     });
 
     tab.frame = new QFrame(canvas);
     tab.frame->setObjectName(QLatin1String(names.frame));
-    info::stylePanel(*tab.frame);
-    tab.frame->move(info::twips(120), info::twips(960));
+    kit::stylePanel(*tab.frame);
+    tab.frame->move(kit::twips(120), kit::twips(960));
 
-    tab.amountLabel = info::makeFieldLabel(texts.amountLabel, names.amountLabel, tab.frame);
-    tab.amountLabel->move(info::twips(480), info::twips(600));
-    tab.amountBox = info::makeFieldBox(names.amountBox, texts.amountName, Qt::AlignRight, tab.frame);
+    tab.amountLabel = kit::makeFieldLabel(texts.amountLabel, names.amountLabel, tab.frame);
+    tab.amountLabel->move(kit::twips(480), kit::twips(600));
+    tab.amountBox = kit::makeFieldBox(names.amountBox, texts.amountName, Qt::AlignRight, tab.frame);
     tab.amountBox->setGeometry(twipsRect(2280, 600, 2415, 375));
     tab.amountLabel->setBuddy(tab.amountBox);
 
-    tab.feeLabel = info::makeFieldLabel(texts.feeLabel, names.feeLabel, tab.frame);
-    tab.feeLabel->move(info::twips(480), info::twips(1200));
-    tab.feeBox = info::makeFieldBox(names.feeBox, texts.feeName, Qt::AlignRight, tab.frame);
+    tab.feeLabel = kit::makeFieldLabel(texts.feeLabel, names.feeLabel, tab.frame);
+    tab.feeLabel->move(kit::twips(480), kit::twips(1200));
+    tab.feeBox = kit::makeFieldBox(names.feeBox, texts.feeName, Qt::AlignRight, tab.frame);
     tab.feeBox->setGeometry(twipsRect(2280, 1200, 2415, 375));
     tab.feeLabel->setBuddy(tab.feeBox);
 
-    tab.compute = info::makePlainButton(QStringLiteral("计算"), names.compute, tab.frame);
+    tab.compute = kit::makePlainButton(QStringLiteral("计算"), names.compute, tab.frame);
     tab.compute->setGeometry(twipsRect(360, 2520, 2055, 375));
-    tab.exit = info::makePlainButton(QStringLiteral("退出"), names.exit, tab.frame);
+    tab.exit = kit::makePlainButton(QStringLiteral("退出"), names.exit, tab.frame);
     tab.exit->setGeometry(twipsRect(3120, 2520, 2055, 375));
 
     auto *makerLine = new info::LinkLabel(QString::fromUtf8(maker::kRightsNoticeWithUrl), tab.frame);

@@ -1,15 +1,16 @@
 #include "court/court_fee_window.h"
 
+#include "court/court_about_texts.h"
+#include "court/slogan_label.h"
 #include "explain/explainer.h"
 #include "info/about_panel.h"
 #include "info/about_texts.h"
 #include "info/document_panel.h"
 #include "info/document_view.h"
-#include "info/documents.h"
-#include "info/slogan_label.h"
-#include "info/window_frame.h"
-#include "info/tab_strip.h"
-#include "info/twips.h"
+#include "kit/tab_strip.h"
+#include "kit/twips.h"
+#include "kit/window_frame.h"
+#include "resources/documents.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,16 +29,16 @@ constexpr int kDocumentTab = 4;
 }  // namespace
 
 Form7::Form7(QWidget *parent)
-    : Form7(DocumentSource{QString::fromLatin1(info::kLitigationFeeMeasures)}, parent)
+    : Form7(DocumentSource{QString::fromLatin1(resources::kLitigationFeeMeasures)}, parent)
 {
 }
 
 Form7::Form7(const DocumentSource &document, QWidget *parent) : QWidget(parent)
 {
-    info::setUpCalculatorWindow(this, QStringLiteral("诉讼费速算"), 5670, 4470);
+    kit::setUpCalculatorWindow(this, QStringLiteral("诉讼费速算"), 5670, 4470);
 
-    SSTab1 = new info::TabStrip(this);
-    SSTab1->setGeometry(0, 0, info::twips(5655), info::twips(4455));
+    SSTab1 = new kit::TabStrip(this);
+    SSTab1->setGeometry(0, 0, kit::twips(5655), kit::twips(4455));
     QPalette stripPalette = SSTab1->palette();
     stripPalette.setColor(QPalette::Window, kStripBackground);
     SSTab1->setPalette(stripPalette);
@@ -81,18 +82,18 @@ Form7::Form7(const DocumentSource &document, QWidget *parent) : QWidget(parent)
 void Form7::buildDocumentTab(const QString &resource)
 {
     QWidget *canvas = SSTab1->addPage(QStringLiteral("执行标准"));
-    info::makeSloganLabel(QStringLiteral("Label24"), canvas)->move(info::twips(360), info::twips(480));
+    court::makeSloganLabel(QStringLiteral("Label24"), canvas)->move(kit::twips(360), kit::twips(480));
     auto *frame4 = new info::DocumentPanel(resource, QRect(60, 120, 5310, 3165), canvas);
-    frame4->move(info::twips(120), info::twips(960));
+    frame4->move(kit::twips(120), kit::twips(960));
     RichTextBox2 = frame4->view();
 }
 
 void Form7::buildAboutTab()
 {
     QWidget *canvas = SSTab1->addPage(QStringLiteral("版  权"));
-    info::makeSloganLabel(QStringLiteral("Label10"), canvas)->move(info::twips(360), info::twips(480));
-    auto *frame5 = new info::AboutPanel(info::courtAboutTexts(), canvas);
-    frame5->move(info::twips(120), info::twips(960));
+    court::makeSloganLabel(QStringLiteral("Label10"), canvas)->move(kit::twips(360), kit::twips(480));
+    auto *frame5 = new info::AboutPanel(court::aboutTexts(), canvas);
+    frame5->move(kit::twips(120), kit::twips(960));
     connect(frame5, &info::AboutPanel::browserRequested, this, &Form7::browserRequested);
     connect(frame5, &info::AboutPanel::exitRequested, this, &QWidget::close);
 }
@@ -116,7 +117,7 @@ void Form7::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    info::centreOnScreen(this);  // it has no owner to centre over
+    kit::centreOnScreen(this);  // it has no owner to centre over
     SSTab1->tabBar()->setFocus(Qt::OtherFocusReason);
 }
 

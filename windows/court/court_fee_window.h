@@ -19,6 +19,9 @@ class Explainer;
 
 namespace info {
 class DocumentView;
+}
+
+namespace kit {
 class TabStrip;
 }
 
@@ -36,7 +39,7 @@ class TabStrip;
 // slot that receives that number.
 //
 // Positions follow the tab strip's own coordinates, tab row included (each
-// tab's controls sit on the canvas that info::TabStrip keeps in place).
+// tab's controls sit on the canvas that kit::TabStrip keeps in place).
 class Form7 : public QWidget {
     Q_OBJECT
 public:
@@ -114,12 +117,10 @@ private:
     // Keeps how the fee now in the boxes of `tab` was reached.
     void explainResult(int tab, const QString &caseType, fees::Explanation explanation);
 
-    info::TabStrip *SSTab1 = nullptr;
+    kit::TabStrip *SSTab1 = nullptr;
     info::DocumentView *RichTextBox2 = nullptr;
     // The fee boxes' menus and the explanation of each tab's last result.
     explain::Explainer *m_explainer = nullptr;
-    // Set while a combo box's edit field finishes editing (see buildCalculatorTab).
-    bool m_typingEntry = false;
 
     // Civil tab.
     QComboBox *Combo1 = nullptr;

@@ -3,8 +3,8 @@
 #include "info/about_texts.h"
 #include "info/exit_label.h"
 #include "info/link_label.h"
-#include "info/panel_style.h"
-#include "info/twips.h"
+#include "kit/panel_style.h"
+#include "kit/twips.h"
 #include "resources/maker_texts.h"
 
 #include <QLabel>
@@ -19,7 +19,7 @@ namespace {
 void place(QLabel *label, int left, int top, const QFrame *panel)
 {
     label->adjustSize();
-    label->move(twips(left), twips(top));
+    label->move(kit::twips(left), kit::twips(top));
     const int room = panel->contentsRect().right() + 1 - label->x();
     if (label->width() > room)
         label->resize(room, label->height());
@@ -44,7 +44,7 @@ QString makerLine(const char *leading, const char *value)
 AboutPanel::AboutPanel(const AboutTexts &texts, QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Frame5"));
-    stylePanel(*this);
+    kit::stylePanel(*this);
     setFont(QFont(QStringLiteral("宋体"), 9));
 
     auto *picture = new QLabel(this);
@@ -52,7 +52,7 @@ AboutPanel::AboutPanel(const AboutTexts &texts, QWidget *parent) : QFrame(parent
     picture->setAccessibleName(QString::fromUtf8(maker::kName));
     picture->setScaledContents(true);
     picture->setPixmap(QPixmap(QStringLiteral(":/about/maker.jpg")));
-    picture->setGeometry(twips(120), twips(240), twips(2115), twips(2595));
+    picture->setGeometry(kit::twips(120), kit::twips(240), kit::twips(2115), kit::twips(2595));
 
     addLabel("Label14", makerLine("姓名：", maker::kName), 2520, 240, this);
     addLabel("Label15", makerLine("单位：", maker::kUnit), 2520, 582, this);
@@ -68,7 +68,7 @@ AboutPanel::AboutPanel(const AboutTexts &texts, QWidget *parent) : QFrame(parent
     connect(address, &LinkLabel::clicked, this, &AboutPanel::browserRequested);
 
     auto *exit = new ExitLabel(this);
-    exit->setGeometry(twips(4440), twips(240), twips(705), twips(180));
+    exit->setGeometry(kit::twips(4440), kit::twips(240), kit::twips(705), kit::twips(180));
     connect(exit, &ExitLabel::clicked, this, &AboutPanel::exitRequested);
 
     auto *closing = new QLabel(texts.closing, this);

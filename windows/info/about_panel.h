@@ -11,8 +11,8 @@ struct AboutTexts;
 // disclaimer and `Label20`, and the exit label `Label23`. The window moves it
 // into place and connects its two requests:
 //
-//   auto *frame5 = new info::AboutPanel(info::courtAboutTexts(), canvas);
-//   frame5->move(info::twips(120), info::twips(960));
+//   auto *frame5 = new info::AboutPanel(court::aboutTexts(), canvas);
+//   frame5->move(kit::twips(120), kit::twips(960));
 //   connect(frame5, &info::AboutPanel::browserRequested, this, &Form7::browserRequested);
 //   connect(frame5, &info::AboutPanel::exitRequested, this, &QWidget::close);
 class AboutPanel : public QFrame {

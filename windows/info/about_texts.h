@@ -5,7 +5,7 @@
 
 namespace info {
 
-// What differs between the two windows' about panels.
+// What differs between the two windows' about panels; each window keeps its own.
 struct AboutTexts {
     QString disclaimerFirst;      // `Label18`
     QString disclaimerSecond;     // `Label19`, which finishes the sentence
@@ -14,10 +14,5 @@ struct AboutTexts {
     QPoint closingPlace;          // `Label20`'s place, twips
     qreal closingPointSize = 9;   // `Label20`'s size; bold "宋体"
 };
-
-// The court fee window's panel: the court's review decides; thanks to colleagues.
-AboutTexts courtAboutTexts();
-// The agency fee window's panel: the law firm's agreement decides; a motto.
-AboutTexts agencyAboutTexts();
 
 }  // namespace info

@@ -1,8 +1,8 @@
 #include "info/document_panel.h"
 
 #include "info/document_view.h"
-#include "info/panel_style.h"
-#include "info/twips.h"
+#include "kit/panel_style.h"
+#include "kit/twips.h"
 
 #include <QRect>
 
@@ -12,9 +12,8 @@ DocumentPanel::DocumentPanel(const QString &resourcePath, const QRect &viewTwips
     : QFrame(parent), m_view(new DocumentView(resourcePath, this))
 {
     setObjectName(QStringLiteral("Frame4"));
-    stylePanel(*this);
-    m_view->setGeometry(twips(viewTwips.x()), twips(viewTwips.y()), twips(viewTwips.width()),
-                        twips(viewTwips.height()));
+    kit::stylePanel(*this);
+    m_view->setGeometry(kit::twipsRect(viewTwips.x(), viewTwips.y(), viewTwips.width(), viewTwips.height()));
 }
 
 }  // namespace info

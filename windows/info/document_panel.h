@@ -11,9 +11,9 @@ class DocumentView;
 // `Frame4`: the pink panel of the document tab (5415 x 3375 twips) holding
 // the document view `RichTextBox2`. The window moves the panel into place:
 //
-//   auto *frame4 = new info::DocumentPanel(QString::fromLatin1(info::kLitigationFeeMeasures),
+//   auto *frame4 = new info::DocumentPanel(QString::fromLatin1(resources::kLitigationFeeMeasures),
 //                                          QRect(60, 120, 5310, 3165), canvas);
-//   frame4->move(info::twips(120), info::twips(960));
+//   frame4->move(kit::twips(120), kit::twips(960));
 class DocumentPanel : public QFrame {
     Q_OBJECT
 public:

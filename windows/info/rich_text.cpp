@@ -1,6 +1,6 @@
 #include "info/rich_text.h"
 
-#include "info/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <QFile>
 #include <QTextCursor>
