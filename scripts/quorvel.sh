@@ -26,7 +26,7 @@ packages=(
   libxcb1-dev xvfb xauth fonts-noto-cjk fonts-arphic-ukai locales
   qt6-translations-l10n
   dpkg-dev lintian desktop-file-utils appstream xdotool x11-utils
-  openssl passwd
+  openssl passwd procps
 )
 # The fee tests check that reading and writing amounts ignores the locale.
 test_locales=(zh_CN.UTF-8 de_DE.UTF-8 fr_FR.UTF-8)

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -396,6 +397,10 @@ void BrowserLinkTests::sandboxedAsNormalUser()
                                     QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"), user}),
                  0);
     }
+    // Whatever happens, nothing of that user's outlives the test.
+    const auto endAll = qScopeGuard([&user] {
+        QProcess::execute(QStringLiteral("pkill"), {QStringLiteral("-KILL"), QStringLiteral("-u"), user});
+    });
     // The programs, where that user can reach them, and a home of its own.
     QTemporaryDir place;
     QVERIFY(place.isValid());
