@@ -28,9 +28,9 @@ target_compile_definitions(quorvel_sanitizer_options PRIVATE
 link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:quorvel_sanitizer_options>")
 
 # Qt WebEngine (Chromium, not instrumented) frees some of its own objects
-# through a base-class pointer with the base's size: the allocator reports a
-# new-delete-type-mismatch inside libQt6WebEngineCore whenever a web page is
-# closed. ASan has no suppression for that kind of report, only this switch,
+# with a size other than the one they were made with (88 bytes made, 24
+# freed): the allocator reports a new-delete-type-mismatch inside
+# libQt6WebEngineCore, under ~WebContentsAdapter, whenever a web page closes. ASan has no suppression for that kind of report, only this switch,
 # so the tests that drive the real web engine turn that one check off and keep
 # every other.
 set(QUORVEL_SANITIZE_WEB_ENGINE_ENVIRONMENT "ASAN_OPTIONS=new_delete_type_mismatch=0")
