@@ -20,7 +20,11 @@ run() {
     for program in "$@"; do "$program" >/dev/null 2>&1 || true; done   # warm the caches
     for ((i = 0; i < rounds; i++)); do
       for program in "$@"; do
-        echo "$program $(BENCH_LAUNCH_NS=$(date +%s%N) "$program" 2>/dev/null)"
+        # A fresh empty home for each run: the browser keeps no files, so
+        # the floor starts without the caches a profile on disk would keep.
+        home=$(mktemp -d)
+        echo "$program $(HOME=$home XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config BENCH_LAUNCH_NS=$(date +%s%N) "$program" 2>/dev/null)"
+        rm -rf "$home"
       done
     done' _ "$rounds" "$bin/bench_browser_open" "$bin/bench_bare_web_view"
 }
