@@ -48,9 +48,9 @@ int main(int argc, char *argv[])
     });
     app::AppWindows windows;
     windows.browser()->setStartingAddress(server.url());
-    Form4 launcher;
-    launcher.show();
-    if (!QTest::qWaitForWindowExposed(&launcher))
+    auto *launcher = new Form4;  // deletes itself when closed, as the program's does
+    launcher->show();
+    if (!QTest::qWaitForWindowExposed(launcher))
         return 1;
 
     if (!rss) {
