@@ -42,8 +42,8 @@ for line in sys.stdin:
 for key in ("browser", "bare"):
     c, l = statistics.median(created[key]), statistics.median(launched[key])
     print(f"{key:8s} creation->loaded median {c:7.1f} ms   launch->loaded median {l:7.1f} ms  ({len(created[key])} runs)")
-# The measure that counts: a link click to the page, against the bare
-# program's whole launch to the page.
+# The measure that counts: a link click to the page, against the whole
+# launch of the bare program to the page.
 click = statistics.median(created["browser"]) / statistics.median(launched["bare"])
 print(f"link click -> loaded against bare launch -> loaded: ratio of medians {click:.3f} (target <= 1.10)")
 for name, series in (("from creation", created), ("from launch", launched)):
