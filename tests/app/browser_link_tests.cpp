@@ -431,6 +431,12 @@ void BrowserLinkTests::sandboxedAsNormalUser()
     environment.insert(QStringLiteral("XAUTHORITY"), authority);
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // A sanitized build's run-time settings go along (see cmake/Sanitizers.cmake).
+    const QProcessEnvironment ours = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : ours.keys()) {
+        if (name.endsWith(QLatin1String("SAN_OPTIONS")))
+            environment.insert(name, ours.value(name));
+    }
     environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
                        QStringLiteral("--disable-background-networking --disable-component-update --no-first-run"));
     program.setProcessEnvironment(environment);
@@ -459,11 +465,12 @@ void BrowserLinkTests::sandboxedAsNormalUser()
         const x11::OtherDisplay other(name.toLocal8Bit(), QFile::encodeName(authority));
         for (const x11::Window &w : x11::windowsOf(browser)) {
             if (w.viewable && w.title == QString::fromUtf8(maker::kUrl))
-                return typeKeys({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(w.id)});
+                return typeKeys({QStringLiteral("windowfocus"), QString::number(w.id)});
         }
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(focusBrowser(), kStartTimeout);
+    QTest::qWait(500);  // the focus arrives with the next round of X events
     QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("alt+a")}));
     QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
     QVERIFY(typeKeys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), page}));
