@@ -465,17 +465,24 @@ void BrowserLinkTests::sandboxedAsNormalUser()
         const x11::OtherDisplay other(name.toLocal8Bit(), QFile::encodeName(authority));
         for (const x11::Window &w : x11::windowsOf(browser)) {
             if (w.viewable && w.title == QString::fromUtf8(maker::kUrl))
-                return typeKeys({QStringLiteral("windowfocus"), QString::number(w.id)});
+                return typeKeys({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(w.id)});
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(focusBrowser(), kStartTimeout);
-    QTest::qWait(500);  // the focus arrives with the next round of X events
-    QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("alt+a")}));
-    QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
-    QVERIFY(typeKeys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), page}));
-    QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("Return")}));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.hits(QStringLiteral("/sandboxed")), 1, kStartTimeout);
+    // A window made afresh after it took the focus has lost it again, and the
+    // keys typed meanwhile went nowhere: then the user focuses and types again.
+    bool loaded = false;
+    for (int attempt = 0; attempt < 5 && !loaded; ++attempt) {
+        // Focused once per attempt: asking again for a window that has the
+        // focus waits for a change that never comes.
+        QVERIFY(QTest::qWaitFor(focusBrowser, kStartTimeout));
+        QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("alt+a")}));
+        QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+        QVERIFY(typeKeys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), page}));
+        QVERIFY(typeKeys({QStringLiteral("key"), QStringLiteral("Return")}));
+        loaded = QTest::qWaitFor([&] { return m_server.hits(QStringLiteral("/sandboxed")) > 0; }, 15000);
+    }
+    QCOMPARE(m_server.hits(QStringLiteral("/sandboxed")), 1);
 
     // The sandbox was on: no engine process of the browser was told otherwise.
     QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
