@@ -3,6 +3,7 @@
 #include "app_windows.h"
 #include "launcher_window.h"
 #include "modal_guard.h"
+#include "user_input.h"
 #include "resources/font_substitutions.h"
 #include "resources/qt_translations.h"
 
@@ -45,9 +46,7 @@ private slots:
     {
         QVERIFY2(m_guard.unexpected().isEmpty(), qPrintable(m_guard.report()));
         m_guard.reset();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAllWindows();
     }
 
     void greetingButtonReadsQueding()

@@ -7,6 +7,7 @@
 #include "kit/twips.h"
 #include "launcher_window.h"
 #include "modal_guard.h"
+#include "user_input.h"
 #include "resources/font_substitutions.h"
 
 #include <QApplication>
@@ -163,9 +164,7 @@ private slots:
     {
         QVERIFY2(m_guard.unexpected().isEmpty(), qPrintable(m_guard.report()));
         m_guard.reset();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAllWindows();
     }
 
     void twipsRoundToTheNearestPixel_data()

@@ -81,3 +81,10 @@ bool pickFromList(QComboBox *combo, int index)
         qWarning("pickFromList: no pick; list visible %d, current row %d", combo->view()->isVisible(), view->currentIndex().row());
     return picked && combo->currentIndex() == index;
 }
+
+void closeAllWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -22,3 +22,7 @@ bool openList(QComboBox *combo);
 // Picks entry `index` from a combo box's list as a user does: open the list,
 // click the entry. Returns whether the combo reported the pick.
 bool pickFromList(QComboBox *combo, int index);
+
+// Closes every top-level window and deletes those that delete themselves on
+// closing, so that the next test starts with none.
+void closeAllWindows();
