@@ -11,8 +11,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$here/build"
-sanitized="$here/build-asan"
+build="$here/build"  # the "normal" preset's tree
 mode=${1:-}
 case "$mode" in
   start|test|package) ;;
@@ -64,27 +63,17 @@ generate_locales() {
   as_root locale-gen
 }
 
-build_all() {
-  if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  fi
-  cmake --build "$build" -j"$(nproc)"
+# Builds one of the two trees of CMakePresets.json: "normal" (build/) or
+# "sanitized" (build-asan/, the same program and tests under AddressSanitizer
+# and UndefinedBehaviorSanitizer). Configuring again keeps the tree and
+# rebuilds only what changed.
+build_preset() {
+  (cd "$here" && cmake --preset "$1" && cmake --build --preset "$1" -j"$(nproc)")
 }
 
-# The same program and tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-# The fuzzers are left to the normal build, which already runs them under both;
-# the benchmarks are run by hand.
-build_sanitized() {
-  if [ ! -f "$sanitized/CMakeCache.txt" ]; then
-    cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
-      -DQUORVEL_FUZZ=OFF -DQUORVEL_BUILD_BENCH=OFF
-  fi
-  cmake --build "$sanitized" -j"$(nproc)"
-}
-
-# Runs every test of one build; ctest ends with its summary line.
+# Runs every test of one tree; ctest ends with its summary line.
 run_tests() {
-  (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" --timeout 900 </dev/null)
+  (cd "$here" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$1" -j"$(nproc)" </dev/null)
 }
 
 has_display() { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }
@@ -92,7 +81,7 @@ has_display() { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }
 install_packages
 case "$mode" in
   start)
-    build_all
+    build_preset normal
     program=("$build/bin/quorvel")
     # The browser's sandbox does not run as root: started through sudo, the
     # program runs as the user who asked for it.
@@ -118,22 +107,22 @@ case "$mode" in
     ;;
   test)
     generate_locales
-    build_all
+    build_preset normal
     # Qt WebEngine's sandbox cannot run as root; only the tests switch it off.
     if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
     failed=()
     echo "== every test"
-    run_tests "$build" || failed+=("the normal build")
-    build_sanitized
+    run_tests normal || failed+=("the normal build")
+    build_preset sanitized
     echo "== every test under AddressSanitizer and UndefinedBehaviorSanitizer"
-    run_tests "$sanitized" || failed+=("the sanitized build")
+    run_tests sanitized || failed+=("the sanitized build")
     if [ ${#failed[@]} -gt 0 ]; then
       echo "== tests failed in ${failed[*]}" >&2
       exit 1
     fi
     ;;
   package)
-    build_all
+    build_preset normal
     # Depends is worked out by dpkg-shlibdeps from every ELF file in it.
     (cd "$build" && cpack -G DEB)
     deb=$(ls -t "$build"/quorvel_*.deb | head -1)
