@@ -5,6 +5,7 @@
 #include "kit/taskbar.h"
 #include "kit/twips.h"
 #include "kit/window_frame.h"
+#include "resources/app_identity.h"
 #include "resources/maker_texts.h"
 
 #include <QIcon>
@@ -48,7 +49,7 @@ Form4::Form4(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, true);  // Qt clears it for tool windows
     setWindowTitle(QStringLiteral("Quorvel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app_icon.svg")));
+    setWindowIcon(resources::applicationIcon());
     setFixedSize(twips(4200), twips(3135));
     kit::keepOffTaskbar(this);
 

@@ -1,7 +1,6 @@
 // The agency fee window, driven through its widgets as a user would.
 #include "agency/agency_fee_window.h"
 #include "calculator_window_fixture.h"
-#include "fees/fees.h"
 #include "kit/twips.h"
 #include "resources/font_substitutions.h"
 #include "resources/maker_texts.h"
@@ -10,7 +9,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +24,6 @@ namespace {
 using kit::twips;
 
 const QStringList kBoxes = {"Text1", "Text2", "Text3"};
-
-QString utf8(const std::string &text) { return QString::fromStdString(text); }
 
 CalculatorWindowFacts agencyFacts()
 {
@@ -63,7 +59,7 @@ private:
     void compute(const QString &amount)
     {
         clickTab(0);
-        typeText(box("Text1"), amount);
+        QVERIFY(replaceText(box("Text1"), amount));
         QCOMPARE(box("Text1")->text(), amount);
         QTest::mouseClick(child<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
     }
@@ -72,7 +68,6 @@ private slots:
     void initTestCase()
     {
         resources::installFontSubstitutions();
-        QVERIFY(QDir().mkpath(QStringLiteral(QUORVEL_SCREENSHOT_DIR)));
     }
 
     void agencyTab_data()
@@ -108,7 +103,7 @@ private slots:
     void writesAmountUpperLowerInOrder()
     {
         clickTab(0);
-        typeText(box("Text1"), QStringLiteral("1E4"));
+        QVERIFY(replaceText(box("Text1"), QStringLiteral("1E4")));
         QStringList log;
         for (const QString &name : kBoxes)
             connect(box(name), &QLineEdit::textChanged, this,
@@ -129,7 +124,7 @@ private slots:
     {
         QFETCH(int, to);
         compute(QStringLiteral("10030"));
-        box("Text2")->setText(QStringLiteral("typed"));
+        QVERIFY(replaceText(box("Text2"), QStringLiteral("typed")));
         clickTab(to);
         clickTab(0);
         QCOMPARE(box("Text1")->text(), QStringLiteral("10030"));
@@ -148,54 +143,65 @@ private slots:
             QVERIFY2(box(name)->text().isEmpty(), qPrintable(name));
     }
 
+    // Whatever the box holds, the window computes by the rules and stays open.
+    // Worked out by hand: out-of-range numbers and texts that start with no
+    // number read as 0, which falls in the bottom band (1000 and 500) with the
+    // negative and small amounts; 1E308 falls in the top band, where 0.01 and
+    // 0.005 of it dwarf the bases.
     void badInputComputesByTheRules_data()
     {
         QTest::addColumn<QString>("input");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("letters") << QStringLiteral("abc");
-        QTest::newRow("1E400") << QStringLiteral("1E400");
-        QTest::newRow("-1E400") << QStringLiteral("-1E400");
-        QTest::newRow("1E308") << QStringLiteral("1E308");
-        QTest::newRow("negative") << QStringLiteral("-99999999999999999999");
-        QTest::newRow("long hex") << QStringLiteral("&H") + QString(10000, u'F');
-        QTest::newRow("long octal") << QStringLiteral("&O") + QString(10000, u'7');
-        QTest::newRow("100000 digits") << QString(100000, u'9');
-        QTest::newRow("emoji first") << QStringLiteral("💰🧧12元");
-        QTest::newRow("emoji after") << QStringLiteral("12💰");
-        QTest::newRow("control characters") << QStringLiteral("\x01\x02\x7f\t12\r\n3");
-        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("5");
-        QTest::newRow("full-width letters") << QStringLiteral("ＮａＮ");
-        QTest::newRow("broken number") << QStringLiteral("1.2.3e+-4");
+        QTest::addColumn<QString>("amountAfter");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::newRow("empty") << QString() << "0" << "1000" << "500";
+        QTest::newRow("letters") << QStringLiteral("abc") << "0" << "1000" << "500";
+        QTest::newRow("1E400") << QStringLiteral("1E400") << "0" << "1000" << "500";
+        QTest::newRow("-1E400") << QStringLiteral("-1E400") << "0" << "1000" << "500";
+        QTest::newRow("1E308") << QStringLiteral("1E308") << "1E+308" << "1E+306" << "5E+305";
+        QTest::newRow("negative") << QStringLiteral("-99999999999999999999") << "-1E+20" << "1000" << "500";
+        QTest::newRow("long hex") << QStringLiteral("&H") + QString(10000, u'F') << "0" << "1000" << "500";
+        QTest::newRow("long octal") << QStringLiteral("&O") + QString(10000, u'7') << "0" << "1000" << "500";
+        QTest::newRow("100000 digits") << QString(100000, u'9') << "0" << "1000" << "500";
+        QTest::newRow("emoji first") << QStringLiteral("💰🧧12元") << "0" << "1000" << "500";
+        QTest::newRow("emoji after") << QStringLiteral("12💰") << "12" << "1000" << "500";
+        QTest::newRow("control characters") << QStringLiteral("\x01\x02\x7f\t12\r\n3") << "0" << "1000" << "500";
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("5") << "0" << "1000" << "500";
+        QTest::newRow("full-width letters") << QStringLiteral("ＮａＮ") << "0" << "1000" << "500";
+        QTest::newRow("broken number") << QStringLiteral("1.2.3e+-4") << "1.2" << "1000" << "500";
     }
     void badInputComputesByTheRules()
     {
         QFETCH(QString, input);
+        QFETCH(QString, amountAfter);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
         clickTab(0);
-        box("Text1")->setText(input);
+        // Pasted, as such texts reach a box.
+        QApplication::clipboard()->setText(input);
+        QVERIFY(replaceText(box("Text1"), QString()));
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
         QCOMPARE(box("Text1")->text(), input);
         QTest::mouseClick(child<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
-        // The rules themselves, applied to what the box held.
-        const double x = fees::ReadAmount(input.toStdString());
-        const fees::AgencyLimits limits = fees::AgencyFeeBounds(x);
-        QCOMPARE(box("Text1")->text(), utf8(fees::NumberText(x)));
-        QCOMPARE(box("Text2")->text(), utf8(fees::NumberText(limits.upper)));
-        QCOMPARE(box("Text3")->text(), utf8(fees::NumberText(limits.lower)));
-        QVERIFY(!box("Text2")->text().isEmpty());
+        QCOMPARE(box("Text1")->text(), amountAfter);
+        QCOMPARE(box("Text2")->text(), upper);
+        QCOMPARE(box("Text3")->text(), lower);
         QVERIFY(m_window->isVisible());
     }
 
+    // A 100,000-character paste stays whole in the box and computes: a two
+    // with 99,999 fives lies beyond the double range and reads as 0.
     void longPasteIsKeptWhole()
     {
         clickTab(0);
         const QString pasted = QStringLiteral("2") + QString(99999, u'5');
         QApplication::clipboard()->setText(pasted);
-        box("Text1")->setFocus();
-        QTest::keySequence(box("Text1"), QKeySequence::Paste);
+        QVERIFY(clickInto(box("Text1")));
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
         QCOMPARE(box("Text1")->text(), pasted);
         QTest::mouseClick(child<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
-        const double x = fees::ReadAmount(pasted.toStdString());
-        QCOMPARE(box("Text1")->text(), utf8(fees::NumberText(x)));
-        QCOMPARE(box("Text2")->text(), utf8(fees::NumberText(fees::AgencyFeeBounds(x).upper)));
+        QCOMPARE(box("Text1")->text(), QStringLiteral("0"));
+        QCOMPARE(box("Text2")->text(), QStringLiteral("1000"));
     }
 
     void accessibleNames_data()
@@ -222,7 +228,8 @@ private slots:
         if (!label.isEmpty())
             QCOMPARE(child<QLabel>(label)->buddy(), widget);
         if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-            edit->setText(QStringLiteral("3000"));
+            clickTab(0);
+            QVERIFY(replaceText(edit, QStringLiteral("3000")));
             QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("3000"));
         }
     }
@@ -370,21 +377,6 @@ private slots:
         const QImage picture = m_window->grab().toImage();
         // Between the lower-limit box and the buttons.
         QCOMPARE(picture.pixelColor(panel->mapTo(m_window, QPoint(twips(480), twips(2040)))), QColor(255, 192, 192));
-    }
-
-    void screenshot()
-    {
-        compute(QStringLiteral("1234567.5"));
-        QVERIFY(!box("Text2")->text().isEmpty());
-        const QString path = QDir(QStringLiteral(QUORVEL_SCREENSHOT_DIR)).filePath(QStringLiteral("agency_tab0.png"));
-        QVERIFY(m_window->grab().save(path));
-        qInfo("screenshot: %s", qPrintable(path));
-        for (int tab : {1, 2}) {
-            clickTab(tab);
-            const QString info = QDir(QStringLiteral(QUORVEL_SCREENSHOT_DIR)).filePath(QStringLiteral("agency_tab%1.png").arg(tab));
-            QVERIFY(m_window->grab().save(info));
-            qInfo("screenshot: %s", qPrintable(info));
-        }
     }
 };
 

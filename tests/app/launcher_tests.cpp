@@ -4,9 +4,11 @@
 #include "launcher_window.h"
 #include "modal_guard.h"
 #include "pixmap_cache.h"
+#include "resources/app_identity.h"
 #include "resources/font_substitutions.h"
 #include "resources/maker_texts.h"
 #include "show_once.h"
+#include "user_input.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,6 +67,7 @@ struct GreetingSeen {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::Information;
     int buttons = 0;
+    bool windowIcon = false;
     bool launcherVisibleMeanwhile = true;
 };
 
@@ -74,7 +77,12 @@ class LauncherTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { resources::installFontSubstitutions(); }
+    void initTestCase()
+    {
+        // As start-up does.
+        resources::setApplicationIdentity();
+        resources::installFontSubstitutions();
+    }
     void cleanup()
     {
         QVERIFY2(m_guard.unexpected().isEmpty(), qPrintable(m_guard.report()));
@@ -97,6 +105,7 @@ private slots:
             seen.text = box->text();
             seen.icon = box->icon();
             seen.buttons = int(box->buttons().size());
+            seen.windowIcon = !box->windowIcon().isNull() && box->windowHandle() && !box->windowHandle()->icon().isNull();
             seen.launcherVisibleMeanwhile = false;
             for (QWidget *w : QApplication::topLevelWidgets())
                 seen.launcherVisibleMeanwhile |= w->inherits("Form4") && w->isVisible();
@@ -109,6 +118,7 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("欢迎试用本软件，有疑问请与作者本人联系。"));
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons, 1);
+        QVERIFY(seen.windowIcon);  // no message icon, but the program's own in its title bar
         QVERIFY(!seen.launcherVisibleMeanwhile);
         QVERIFY(launcher->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(launcher));
@@ -162,13 +172,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&launcher));
         auto *command1 = launcher.findChild<QPushButton *>("Command1");
         auto *command2 = launcher.findChild<QPushButton *>("Command2");
-        command1->setFocus();
+        QCOMPARE(QApplication::focusWidget(), command1);
         QTest::keyClick(&launcher, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), command2);
         QTest::keyClick(&launcher, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), command1);
-        QTest::keyClick(command1, Qt::Key_Return);
-        QTest::keyClick(command1, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(court.count(), 0);
         QVERIFY(launcher.isVisible());
     }
@@ -237,9 +247,14 @@ private slots:
         QTest::mouseClick(command1, Qt::LeftButton);
         QWidget *court = windows.courtWindow();
         QVERIFY(court && court->isVisible() && !court->parentWidget());
+        court->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(court));
+        QTabBar *tabs = court->findChild<QTabWidget *>("SSTab1")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
         auto *amount = court->findChild<QLineEdit *>("Text12");
         QVERIFY(amount);
-        amount->setText(QStringLiteral("150000"));
+        QVERIFY(replaceText(amount, QStringLiteral("150000")));
+        QCOMPARE(amount->text(), QStringLiteral("150000"));
 
         QTest::mouseClick(command1, Qt::LeftButton);
         QCOMPARE(windows.courtWindow(), court);

@@ -1,7 +1,6 @@
 // The court fee window, driven through its widgets as a user would.
 #include "calculator_window_fixture.h"
 #include "court/court_fee_window.h"
-#include "fees/fees.h"
 #include "kit/twips.h"
 #include "resources/font_substitutions.h"
 #include "resources/maker_texts.h"
@@ -12,10 +11,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -49,8 +48,6 @@ const TabControls &tabControls(int index)
     static const TabControls all[] = {kCivil, kAdministrative, kApplication, kMaritime};
     return all[index];
 }
-
-QString utf8(const std::string &text) { return QString::fromStdString(text); }
 
 CalculatorWindowFacts courtFacts()
 {
@@ -100,16 +97,14 @@ private:
         auto *combo = child<QComboBox>(tab.combo);
         QVERIFY(combo);
         const int entry = combo->findText(caseType, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (entry >= 0) {
+        if (entry >= 0)
             QVERIFY(pickFromList(combo, entry));
-        } else {
-            combo->lineEdit()->selectAll();
-            typeText(combo->lineEdit(), caseType);
-        }
+        else
+            QVERIFY(replaceText(combo, caseType));
         QCOMPARE(combo->currentText(), caseType);
         auto *box = child<QLineEdit>(tab.amountBox);
         QVERIFY(box);
-        typeText(box, amount);
+        QVERIFY(replaceText(box, amount));
         QCOMPARE(box->text(), amount);
         auto *button = child<QPushButton>(tab.compute);
         QVERIFY(button);
@@ -148,17 +143,43 @@ private:
         return log;
     }
 
-    void fillBoxes()
+    // Fills what a user can fill on the shown tab: types an amount and
+    // computes, which writes the fee. Only the shown calculator's boxes can
+    // hold text, since every change of tab empties all eight. Returns the
+    // texts of all eight boxes.
+    QMap<QString, QString> fillBoxes()
     {
+        const int index = strip()->currentIndex();
+        if (index < 4) {
+            const TabControls &tab = tabControls(index);
+            [&] { QVERIFY(replaceText(child<QLineEdit>(tab.amountBox), QStringLiteral("7"))); }();
+            QTest::mouseClick(child<QPushButton>(tab.compute), Qt::LeftButton);
+        }
+        return boxTexts();
+    }
+
+    QMap<QString, QString> boxTexts()
+    {
+        QMap<QString, QString> texts;
         for (const QString &name : kBoxes)
-            child<QLineEdit>(name)->setText(QStringLiteral("x"));
+            texts[name] = child<QLineEdit>(name)->text();
+        return texts;
+    }
+
+    // The emptying of every box that held text, in the order of the eight.
+    static QStringList emptied(const QMap<QString, QString> &before)
+    {
+        QStringList writes;
+        for (const QString &name : kBoxes)
+            if (!before.value(name).isEmpty())
+                writes << name + u'=';
+        return writes;
     }
 
 private slots:
     void initTestCase()
     {
         resources::installFontSubstitutions();
-        QVERIFY(QDir().mkpath(QStringLiteral(QUORVEL_SCREENSHOT_DIR)));
     }
 
     // ---- The four calculators, one table each -------------------------------------------
@@ -323,13 +344,15 @@ private slots:
         QFETCH(int, tab);
         QFETCH(int, entry);
         clickTab(tab);
-        fillBoxes();
+        const QMap<QString, QString> before = fillBoxes();
+        const TabControls &controls = tabControls(tab);
+        QVERIFY(!before.value(QLatin1String(controls.amountBox)).isEmpty());
+        QVERIFY(!before.value(QLatin1String(controls.feeBox)).isEmpty());
         QStringList *log = recordBoxChanges();
-        QVERIFY(pickFromList(child<QComboBox>(tabControls(tab).combo), entry));
-        QStringList expected;
+        QVERIFY(pickFromList(child<QComboBox>(controls.combo), entry));
+        QCOMPARE(*log, emptied(before));
         for (const QString &name : kBoxes)
-            expected << name + u'=';
-        QCOMPARE(*log, expected);
+            QVERIFY2(child<QLineEdit>(name)->text().isEmpty(), qPrintable(name));
     }
 
     void tabChangeClearsAllBoxes_data()
@@ -347,13 +370,12 @@ private slots:
         QFETCH(int, to);
         if (from != strip()->currentIndex())
             clickTab(from);
-        fillBoxes();
+        const QMap<QString, QString> before = fillBoxes();
         QStringList *log = recordBoxChanges();
         clickTab(to);
-        QStringList expected;
+        QCOMPARE(*log, emptied(before));
         for (const QString &name : kBoxes)
-            expected << name + u'=';
-        QCOMPARE(*log, expected);
+            QVERIFY2(child<QLineEdit>(name)->text().isEmpty(), qPrintable(name));
     }
 
     // Typing into a list's edit field is not a pick: nothing clears, and a text
@@ -373,21 +395,22 @@ private slots:
         clickTab(tab);
         auto *amountBox = child<QLineEdit>(controls.amountBox);
         auto *feeBox = child<QLineEdit>(controls.feeBox);
-        typeText(amountBox, QStringLiteral("10,000"));
+        QVERIFY(replaceText(amountBox, QStringLiteral("10,000")));
         QTest::mouseClick(child<QPushButton>(controls.compute), Qt::LeftButton);
         const QString amountBefore = amountBox->text();
         const QString feeBefore = feeBox->text();
         QVERIFY(!feeBefore.isEmpty());
 
         auto *combo = child<QComboBox>(controls.combo);
-        combo->lineEdit()->selectAll();
-        typeText(combo->lineEdit(), QStringLiteral("财产"));
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QVERIFY(replaceText(combo, QStringLiteral("财产")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(combo->currentText(), QStringLiteral("财产"));
         QCOMPARE(amountBox->text(), amountBefore);
         QCOMPARE(feeBox->text(), feeBefore);
 
-        typeText(amountBox, QStringLiteral("5"));
+        QVERIFY(clickInto(amountBox));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        typeText(QStringLiteral("5"));
         QTest::mouseClick(child<QPushButton>(controls.compute), Qt::LeftButton);
         QCOMPARE(amountBox->text(), amountBefore + u'5');
         QCOMPARE(feeBox->text(), feeBefore);
@@ -399,13 +422,12 @@ private slots:
         clickTab(0);
         auto *amountBox = child<QLineEdit>(QStringLiteral("Text12"));
         auto *feeBox = child<QLineEdit>(QStringLiteral("Text11"));
-        typeText(amountBox, QStringLiteral("300000"));
+        QVERIFY(replaceText(amountBox, QStringLiteral("300000")));
         QTest::mouseClick(child<QPushButton>(QStringLiteral("Command6")), Qt::LeftButton);
         QCOMPARE(feeBox->text(), QStringLiteral("5800"));
         auto *combo = child<QComboBox>(QStringLiteral("Combo1"));
-        combo->lineEdit()->selectAll();
-        typeText(combo->lineEdit(), QStringLiteral("离婚案件"));
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QVERIFY(replaceText(combo, QStringLiteral("离婚案件")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(amountBox->text(), QStringLiteral("300000"));
         QCOMPARE(feeBox->text(), QStringLiteral("5800"));
         QTest::mouseClick(child<QPushButton>(QStringLiteral("Command6")), Qt::LeftButton);
@@ -445,16 +467,16 @@ private slots:
         QFETCH(bool, cleared);
         clickTab(0);
         auto *combo = child<QComboBox>(QStringLiteral("Combo1"));
-        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        const QMap<QString, QString> before = fillBoxes();
+        QVERIFY(clickInto(combo));
         QCOMPARE(QApplication::focusWidget(), combo);
-        fillBoxes();
         for (const QString &step : std::as_const(steps)) {
             const QString arg = step.section(u':', 1);
             if (step.startsWith(QLatin1String("pick:"))) {
                 QVERIFY(pickFromList(combo, arg.toInt()));
             } else if (step.startsWith(QLatin1String("type:"))) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-                typeText(QApplication::focusWidget(), arg);
+                typeText(arg);
             } else {
                 const QKeySequence key(arg);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key(key[0].key()));
@@ -464,8 +486,9 @@ private slots:
         }
         QTRY_VERIFY(!combo->view()->isVisible());
         QCOMPARE(combo->currentText(), caseType);
+        QVERIFY(!before.value(QStringLiteral("Text12")).isEmpty());
         for (const QString &name : kBoxes)
-            QCOMPARE(child<QLineEdit>(name)->text(), cleared ? QString() : QStringLiteral("x"));
+            QCOMPARE(child<QLineEdit>(name)->text(), cleared ? QString() : before.value(name));
     }
 
     // ---- Closing and reopening -----------------------------------------------------------
@@ -474,8 +497,9 @@ private slots:
     {
         compute(kCivil, QStringLiteral("离婚案件"), QStringLiteral("300000"));
         clickTab(1);
-        child<QComboBox>(QStringLiteral("Combo2"))->lineEdit()->setText(QStringLiteral("自己写的"));
-        child<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("42"));
+        QVERIFY(replaceText(child<QComboBox>(QStringLiteral("Combo2")), QStringLiteral("自己写的")));
+        QVERIFY(replaceText(child<QLineEdit>(QStringLiteral("Text1")), QStringLiteral("42")));
+        QCOMPARE(child<QComboBox>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("自己写的"));
         QTest::mouseClick(child<QPushButton>(QStringLiteral("Command10_0")), Qt::LeftButton);
         QTRY_VERIFY(m_window.isNull());
 
@@ -492,93 +516,96 @@ private slots:
 
     // ---- Bad input -----------------------------------------------------------------------
 
+    // Whatever the box holds, the window computes by the rules and stays open.
+    // The expected texts are worked out by hand: out-of-range numbers and
+    // texts that start with no number read as 0; 1E308 falls in the top band
+    // of every schedule (0.005 of it is 5E+305, far over every cap); -1E20
+    // and the small amounts fall in the bottom band.
     void badInputComputesByTheRules_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("caseType");
         QTest::addColumn<QString>("input");
-        const QStringList inputs = {
-            QString(),
-            QStringLiteral("abc"),
-            QStringLiteral("1E400"),
-            QStringLiteral("-1E400"),
-            QStringLiteral("1E308"),
-            QStringLiteral("-99999999999999999999"),
-            QStringLiteral("&H") + QString(10000, u'F'),
-            QStringLiteral("&O") + QString(10000, u'7'),
-            QString(100000, u'9'),
-            QStringLiteral("💰🧧12元"),
-            QStringLiteral("12💰"),
-            QStringLiteral("\x01\x02\x7f\t12\r\n3"),
-            QString(QChar(0xD800)) + QStringLiteral("5"),
-            QStringLiteral("ＮａＮ"),
-            QStringLiteral("1.2.3e+-4"),
-        };
+        QTest::addColumn<QString>("amountAfter");
+        QTest::addColumn<QString>("fee");
         const struct {
-            int tab;
-            const char *caseType;
-        } calculators[] = {{0, "财产案件"}, {0, "离婚案件"}, {0, "知识产权案件"}, {2, "申请保全"}, {2, "破产案件"}};
-        for (const auto &calculator : calculators)
-            for (qsizetype i = 0; i < inputs.size(); ++i)
-                QTest::addRow("tab %d %s input %d", calculator.tab, calculator.caseType, int(i))
-                    << calculator.tab << QString::fromUtf8(calculator.caseType) << inputs[i];
+            QString text;
+            const char *name;
+            QString amount;  // NumberText of what it reads as
+        } inputs[] = {
+            {QString(), "empty", "0"},
+            {QStringLiteral("abc"), "letters", "0"},
+            {QStringLiteral("1E400"), "over the double range", "0"},
+            {QStringLiteral("-1E400"), "under the double range", "0"},
+            {QStringLiteral("1E308"), "1E308", "1E+308"},
+            {QStringLiteral("-99999999999999999999"), "twenty nines negative", "-1E+20"},
+            {QStringLiteral("&H") + QString(10000, u'F'), "hexadecimal 40000 bits", "0"},
+            {QStringLiteral("&O") + QString(10000, u'7'), "octal 30000 bits", "0"},
+            {QString(100000, u'9'), "100000 nines", "0"},
+            {QStringLiteral("💰🧧12元"), "pictures first", "0"},
+            {QStringLiteral("12💰"), "pictures after", "12"},
+            {QStringLiteral("\x01\x02\x7f\t12\r\n3"), "control characters first", "0"},
+            {QString(QChar(0xD800)) + QStringLiteral("5"), "lone surrogate", "0"},
+            {QStringLiteral("ＮａＮ"), "full-width NaN", "0"},
+            {QStringLiteral("1.2.3e+-4"), "two points", "1.2"},
+        };
+        const QString property = QStringLiteral("财产案件");
+        const QString divorce = QStringLiteral("离婚案件");
+        const QString ip = QStringLiteral("知识产权案件");
+        const QString preservation = QStringLiteral("申请保全");
+        const QString bankruptcy = QStringLiteral("破产案件");
+        for (const auto &input : inputs) {
+            const bool top = input.amount == QLatin1String("1E+308");
+            const bool zero = input.amount == QLatin1String("0");
+            auto row = [&](int tab, const QString &caseType, const QString &amountAfter, const char *fee) {
+                QTest::addRow("%s, %s", qPrintable(caseType), input.name)
+                    << tab << caseType << input.text << amountAfter << QString::fromUtf8(fee);
+            };
+            row(0, property, input.amount, top ? "5E+305" : "50");
+            row(0, divorce, input.amount, top ? "5E+305-- 5E+305" : "50-- 300");
+            row(0, ip, zero ? QString() : input.amount, zero ? "500--1000" : top ? "5E+305" : "50");
+            row(2, preservation, input.amount, top ? "5000" : "30");
+            row(2, bankruptcy, input.amount, top ? "300000" : "25");
+        }
     }
     void badInputComputesByTheRules()
     {
         QFETCH(int, tab);
         QFETCH(QString, caseType);
         QFETCH(QString, input);
+        QFETCH(QString, amountAfter);
+        QFETCH(QString, fee);
         const TabControls &controls = tabControls(tab);
         clickTab(tab);
         auto *combo = child<QComboBox>(controls.combo);
         QVERIFY(pickFromList(combo, combo->findText(caseType)));
+        // Pasted, as such texts reach a box.
         auto *amountBox = child<QLineEdit>(controls.amountBox);
-        amountBox->setText(input);
+        QApplication::clipboard()->setText(input);
+        QVERIFY(replaceText(amountBox, QString()));
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
         QCOMPARE(amountBox->text(), input);
         QTest::mouseClick(child<QPushButton>(controls.compute), Qt::LeftButton);
-
-        // The rules themselves, applied to what the box held.
-        const double x = fees::ReadAmount(input.toStdString());
-        QString amountAfter = utf8(fees::NumberText(x));
-        QString fee;
-        if (caseType == QStringLiteral("财产案件"))
-            fee = utf8(fees::NumberText(fees::PropertyCaseFee(x)));
-        if (caseType == QStringLiteral("离婚案件")) {
-            const fees::FeeRange range = fees::DivorceFeeRange(x);
-            fee = utf8(fees::RangeText(range.low, range.high));
-        }
-        if (caseType == QStringLiteral("知识产权案件")) {
-            fee = x == 0 ? QStringLiteral("500--1000") : utf8(fees::NumberText(fees::PropertyCaseFee(x)));
-            if (x == 0)
-                amountAfter.clear();
-        }
-        if (caseType == QStringLiteral("申请保全"))
-            fee = utf8(fees::NumberText(fees::PreservationFee(x)));
-        if (caseType == QStringLiteral("破产案件")) {
-            const double half = fees::PropertyCaseFee(x) / 2;
-            fee = half > 300000 ? QStringLiteral("300000") : utf8(fees::NumberText(fees::RoundHalfEven(half)));
-        }
         QCOMPARE(amountBox->text(), amountAfter);
         QCOMPARE(child<QLineEdit>(controls.feeBox)->text(), fee);
-        QVERIFY(!fee.isEmpty());
         QVERIFY(m_window->isVisible());
     }
 
-    // A 100,000-character paste stays whole in the box and computes.
+    // A 100,000-character paste stays whole in the box and computes: a one
+    // with 99,999 zeros lies beyond the double range and reads as 0.
     void longPasteIsKeptWhole()
     {
         clickTab(0);
         auto *box = child<QLineEdit>(QStringLiteral("Text12"));
         const QString pasted = QStringLiteral("1") + QString(99999, u'0');
         QApplication::clipboard()->setText(pasted);
-        box->setFocus();
-        QTest::keySequence(box, QKeySequence::Paste);
+        QVERIFY(clickInto(box));
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
         QCOMPARE(box->text().size(), pasted.size());
         QCOMPARE(box->text(), pasted);
         QTest::mouseClick(child<QPushButton>(QStringLiteral("Command6")), Qt::LeftButton);
-        const double x = fees::ReadAmount(pasted.toStdString());
-        QCOMPARE(box->text(), utf8(fees::NumberText(x)));
-        QCOMPARE(child<QLineEdit>(QStringLiteral("Text11"))->text(), utf8(fees::NumberText(fees::PropertyCaseFee(x))));
+        QCOMPARE(box->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLineEdit>(QStringLiteral("Text11"))->text(), QStringLiteral("50"));
     }
 
     // ---- Accessibility -------------------------------------------------------------------
@@ -625,10 +652,18 @@ private slots:
         }
         if (!label.isEmpty())
             QCOMPARE(child<QLabel>(label)->buddy(), widget);
-        // A box announces what it holds.
+        // A box announces what it holds, typed or computed.
         if (auto *box = qobject_cast<QLineEdit *>(widget)) {
-            box->setText(QStringLiteral("12345"));
-            QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("12345"));
+            for (int tab = 0; tab < 4; ++tab) {
+                const TabControls &controls = tabControls(tab);
+                if (control != QLatin1String(controls.amountBox) && control != QLatin1String(controls.feeBox))
+                    continue;
+                clickTab(tab);
+                QVERIFY(replaceText(child<QLineEdit>(controls.amountBox), QStringLiteral("12345")));
+                QTest::mouseClick(child<QPushButton>(controls.compute), Qt::LeftButton);
+            }
+            QVERIFY(!box->text().isEmpty());
+            QCOMPARE(accessible->text(QAccessible::Value), box->text());
         }
     }
 
@@ -897,39 +932,6 @@ private slots:
         QVERIFY(box->isEditable());
         QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
         QVERIFY(!box->completer());
-    }
-
-    // Pictures of every calculator tab with a result showing, to be looked at.
-    void screenshots_data()
-    {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("caseType");
-        QTest::addColumn<QString>("amount");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("civil") << 0 << QStringLiteral("离婚案件") << "300000" << "court_tab0_civil.png";
-        QTest::newRow("administrative") << 1 << QStringLiteral("其他行政案件") << "" << "court_tab1_administrative.png";
-        QTest::newRow("application") << 2 << QStringLiteral("申请撤销仲裁裁决或者认定仲裁协议效力") << "1234567.5"
-                                     << "court_tab2_application.png";
-        QTest::newRow("maritime") << 3 << QStringLiteral("申请设立海事赔偿责任限制基金") << ""
-                                  << "court_tab3_maritime.png";
-        QTest::newRow("document") << 4 << QString() << QString() << "court_tab4_document.png";
-        QTest::newRow("about") << 5 << QString() << QString() << "court_tab5_about.png";
-    }
-    void screenshots()
-    {
-        QFETCH(int, tab);
-        QFETCH(QString, caseType);
-        QFETCH(QString, amount);
-        QFETCH(QString, file);
-        if (tab < 4) {
-            compute(tabControls(tab), caseType, amount);
-            QVERIFY(!child<QLineEdit>(tabControls(tab).feeBox)->text().isEmpty());
-        } else {
-            clickTab(tab);
-        }
-        const QString path = QDir(QStringLiteral(QUORVEL_SCREENSHOT_DIR)).filePath(file);
-        QVERIFY(m_window->grab().save(path));
-        qInfo("screenshot: %s", qPrintable(path));
     }
 };
 

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -159,11 +158,12 @@ private:
         if (calc.combo)
             pickCaseType(child<QComboBox>(QLatin1String(calc.combo)), caseType);
         QLineEdit *amountBox = box(calc.amountBox);
+        QVERIFY(clickInto(amountBox));
         amountBox->selectAll();
         if (amount.isEmpty())
             QTest::keyClick(amountBox, Qt::Key_Delete);
         else
-            typeText(amountBox, amount);
+            typeText(amount);
         QCOMPARE(amountBox->text(), amount);
         QTest::mouseClick(child<QPushButton>(QLatin1String(calc.compute)), Qt::LeftButton);
     }
@@ -213,7 +213,6 @@ private slots:
     void initTestCase()
     {
         resources::installFontSubstitutions();
-        QVERIFY(QDir().mkpath(QStringLiteral(QUORVEL_SCREENSHOT_DIR)));
     }
 
     void cleanup()
@@ -334,8 +333,9 @@ private slots:
         compute(c, caseType, amount);
         QLineEdit *feeBox = box(c.feeBox);
         if (!typedFee.isEmpty()) {
+            QVERIFY(clickInto(feeBox));
             feeBox->selectAll();
-            typeText(feeBox, typedFee);
+            typeText(typedFee);
             QCOMPARE(feeBox->text(), typedFee);
         }
         QApplication::clipboard()->setText(QStringLiteral("unchanged"));
@@ -691,7 +691,7 @@ private slots:
         }
         QLineEdit *amountBox = box(kind == Window::Court ? "Text12" : "Text1");
         QCOMPARE(QApplication::focusWidget(), amountBox);
-        typeText(QApplication::focusWidget(), QStringLiteral("150000"));
+        typeText(QStringLiteral("150000"));
         QLineEdit *feeBox = box(kind == Window::Court ? "Text11" : "Text2");
         QPushButton *computeButton = child<QPushButton>(kind == Window::Court ? QStringLiteral("Command6") : QStringLiteral("Command1"));
         while (QApplication::focusWidget() != computeButton)
@@ -723,39 +723,6 @@ private slots:
         QCOMPARE(strip()->currentIndex(), documentTab(kind));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(documentView()));
         QVERIFY(fees::OpensCitation(firstShownParagraph(documentView()).text().toStdString(), link->citation()));
-    }
-
-    // ---- Pictures to look at -------------------------------------------------------------
-
-    void screenshots_data()
-    {
-        QTest::addColumn<int>("calc");
-        QTest::addColumn<QString>("caseType");
-        QTest::addColumn<QString>("amount");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("property") << 0 << "财产案件" << "150000" << "explanation_property.png";
-        QTest::newRow("property stop") << 0 << "财产案件" << "1,000,000" << "explanation_property_comma.png";
-        QTest::newRow("divorce") << 0 << "离婚案件" << "300000" << "explanation_divorce.png";
-        QTest::newRow("bankruptcy") << 2 << "破产案件" << "10024" << "explanation_bankruptcy.png";
-        QTest::newRow("agency") << 4 << "" << "2000000" << "explanation_agency.png";
-    }
-    void screenshots()
-    {
-        QFETCH(int, calc);
-        QFETCH(QString, caseType);
-        QFETCH(QString, amount);
-        QFETCH(QString, file);
-        const Calculator &c = calculator(calc);
-        compute(c, caseType, amount);
-        const QDir dir(QStringLiteral(QUORVEL_SCREENSHOT_DIR));
-        QMenu *menu = rightClick(box(c.feeBox));
-        QVERIFY(menu);
-        QVERIFY(menu->grab().save(dir.filePath(QStringLiteral("menu_") + file)));
-        closeMenus();
-        explain::ExplanationWindow *window = openExplanation(box(c.feeBox));
-        QVERIFY(window);
-        QVERIFY(window->grab().save(dir.filePath(file)));
-        qInfo("screenshot: %s", qPrintable(dir.filePath(file)));
     }
 };
 

@@ -196,10 +196,11 @@ void InfoWidgetTests::documentViewCopiesSelection()
 {
     info::DocumentView view(QString::fromLatin1(resources::kLitigationFeeMeasures));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
     QApplication::clipboard()->clear();
-    view.selectAll();
-    view.copy();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
     const QString copied = QApplication::clipboard()->text();
     QVERIFY(copied.contains(QStringLiteral("第五十六条 本办法自2007年4月1日起施行。")));
     QVERIFY(copied.trimmed().startsWith(QStringLiteral("诉讼费用交纳办法")));

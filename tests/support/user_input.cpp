@@ -12,26 +12,52 @@
 #include <QTabWidget>
 #include <QTest>
 
-void typeText(QWidget *widget, const QString &text)
+void typeText(const QString &text)
 {
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus, "typing with no widget holding the keyboard focus");
     QString pending;
     auto commit = [&] {
         if (pending.isEmpty())
             return;
         QInputMethodEvent event;
         event.setCommitString(pending);
-        QApplication::sendEvent(widget, &event);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
         pending.clear();
     };
     for (QChar ch : text) {
         if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f) {
             commit();
-            QTest::keyClick(widget, ch.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
         } else {
             pending += ch;
         }
     }
     commit();
+}
+
+bool clickInto(QWidget *field)
+{
+    QWidget *window = field->window();
+    const QPoint middle = field->mapTo(window, field->rect().center());
+    QWidget *under = window->childAt(middle);
+    if (!under || (under != field && !field->isAncestorOf(under))) {
+        qWarning("clickInto: %s is covered at its middle", qPrintable(field->objectName()));
+        return false;
+    }
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window, middle));
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == field || field->isAncestorOf(focus) || focus->isAncestorOf(field));
+}
+
+bool replaceText(QWidget *field, const QString &text)
+{
+    if (!clickInto(field))
+        return false;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    typeText(text);
+    return true;
 }
 
 QString focusName(QWidget *widget)

@@ -2,6 +2,7 @@
 
 #include "kit/taskbar.h"
 #include "kit/twips.h"
+#include "resources/app_identity.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,7 +19,7 @@ void setUpCalculatorWindow(QWidget *window, const QString &title, int widthTwips
     // Qt does not count tool windows when deciding to quit; these must count,
     // since the program ends when its last window closes.
     window->setAttribute(Qt::WA_QuitOnClose, true);
-    window->setWindowIcon(QIcon(QStringLiteral(":/icons/app_icon.svg")));
+    window->setWindowIcon(resources::applicationIcon());
     window->setWindowTitle(title);
     QFont base(QStringLiteral("宋体"));
     base.setPointSizeF(9);
