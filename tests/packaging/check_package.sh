@@ -5,7 +5,7 @@
 #   every icon size are in it, under /usr;
 # - no file in it names the build or the source tree;
 # - Depends comes from dpkg-shlibdeps and names the fonts, the SVG plug-ins
-#   and Qt's translations.
+#   and Qt's translations; Recommends names the icon theme.
 set -euo pipefail
 deb=$1 id=$2 private=$3 build=$4 source=$5
 shift 5
@@ -54,6 +54,9 @@ for package in libc6 libqt6core6 libqt6widgets6 libqt6webenginewidgets6 libqt6sv
                qt6-translations-l10n fonts-noto-cjk fonts-arphic-ukai; do
   grep -qE "(^|, )$package( |,|\$)" <<<"$depends" || fail "Depends lacks $package"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -qE "(^|, )hicolor-icon-theme( |,|\$)" <<<"$recommends" || fail "Recommends lacks hicolor-icon-theme"
 for field in Section Priority Homepage Maintainer; do
   [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "no $field"
 done
