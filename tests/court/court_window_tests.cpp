@@ -321,7 +321,7 @@ private slots:
         clickTab(tab);
         auto *combo = child<QComboBox>(controls.combo);
         QVERIFY(pickFromList(combo, combo->findText(caseType)));
-        typeText(child<QLineEdit>(controls.amountBox), amount);
+        QVERIFY(replaceText(child<QLineEdit>(controls.amountBox), amount));
         QStringList *log = recordBoxChanges();
         QTest::mouseClick(child<QPushButton>(controls.compute), Qt::LeftButton);
         QCOMPARE(*log, writes);

@@ -149,7 +149,7 @@ void CalculatorWindowFixture::noButtonIsDefault()
     QVERIFY(amount);
     QTest::mouseClick(amount, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), amount);
-    typeText(QApplication::focusWidget(), QStringLiteral("150000"));
+    typeText(QStringLiteral("150000"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(child<QLineEdit>(m_facts.feeBox)->text().isEmpty());
