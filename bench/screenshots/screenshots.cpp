@@ -62,7 +62,8 @@ void compute(QWidget *window, const char *combo, const QString &caseType, const 
 QWidget *activated(QWidget *window)
 {
     window->activateWindow();
-    QTest::qWaitForWindowActive(window);
+    if (!QTest::qWaitForWindowActive(window))
+        std::fprintf(stderr, "%s did not become active\n", qPrintable(window->windowTitle()));
     return window;
 }
 
@@ -131,8 +132,7 @@ void explanation(QWidget *window, const char *feeBox, const QString &file)
             entry = action;
     if (entry)
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    QTest::qWaitFor([] { return explanationWindow() != nullptr; });
-    QWidget *shown = explanationWindow();
+    QWidget *shown = QTest::qWaitFor([] { return explanationWindow() != nullptr; }) ? explanationWindow() : nullptr;
     save(shown, file);
     if (shown)
         shown->close();

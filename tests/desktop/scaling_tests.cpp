@@ -1,7 +1,7 @@
-// Every window on a scaled desktop (ctest runs this at QT_SCALE_FACTOR 2 and
-// 1.5 on the X11 plug-in): the design's proportions in device-independent
-// pixels, no clipped text, and the icon, the about picture and the exit
-// pointer drawn at the screen's own pixel density.
+// Every window on a plain and a scaled desktop (ctest runs this at
+// QT_SCALE_FACTOR 1, 1.5 and 2 on the X11 plug-in): the design's proportions
+// in device-independent pixels, no clipped text, and the icon, the about
+// picture and the exit pointer drawn at the screen's own pixel density.
 #include "app_windows.h"
 #include "info/exit_cursor.h"
 #include "kit/twips.h"
@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -110,8 +111,9 @@ QString describe(const QWidget *widget, const QString &problem)
 }
 
 // What on the window's shown page is cut off: a text whose ink does not all
-// show at the screen's density, cut by its widget's edges, a parent's edges
-// or a widget lying over it; and boxes lower than their digits.
+// show at the screen's density, cut by its widget's edges, a parent's edges,
+// the border of the panel it stands in or a widget lying over it; and boxes
+// lower than their digits.
 QStringList clippedTexts(QWidget *window)
 {
     QStringList problems;
@@ -119,7 +121,10 @@ QStringList clippedTexts(QWidget *window)
         if (!widget->isVisibleTo(window) || widget->isWindow())
             continue;
         const QList<DrawnText> texts = drawnTexts(widget);
-        const QRegion visible = widget->visibleRegion();
+        QRegion visible = widget->visibleRegion();
+        // A panel's border is drawn under its children, and ink over it is lost in it.
+        if (const auto *panel = qobject_cast<const QFrame *>(widget->parentWidget()); panel && panel->frameWidth() > 0)
+            visible &= QRect(widget->mapFrom(panel, panel->contentsRect().topLeft()), panel->contentsRect().size());
         for (const DrawnText &drawn : texts) {
             const int shown = inkPixels(widget, drawn, &visible);
             const int whole = inkPixels(widget, drawn, nullptr);
@@ -155,7 +160,7 @@ private slots:
     {
         resources::installFontSubstitutions();
         const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-        QVERIFY2(scale > 1, "run with QT_SCALE_FACTOR above 1");
+        QVERIFY2(scale >= 1, "run with QT_SCALE_FACTOR set, 1 or above");
         QCOMPARE(qGuiApp->devicePixelRatio(), scale);
         m_scale = scale;
     }

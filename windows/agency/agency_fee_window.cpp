@@ -117,9 +117,9 @@ void Form3::buildCalculatorTab()
     makerLine->setObjectName(QStringLiteral("Label4"));
     makerLine->adjustSize();
     // Its text's width, and the 255 twips of height left at the panel's foot
-    // (a line of "宋体" 9 pt): its own height runs a pixel past the panel,
-    // where a scaled desktop cuts off the descenders.
+    // (a line of "宋体" 9 pt).
     makerLine->setGeometry(kit::twips(720), kit::twips(3120), makerLine->width(), kit::twips(255));
+    info::keepTextInsidePanel(makerLine);
     connect(makerLine, &info::LinkLabel::clicked, this, &Form3::browserRequested);
 }
 

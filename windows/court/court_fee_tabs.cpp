@@ -74,6 +74,7 @@ Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &
     auto *makerLine = new info::LinkLabel(QString::fromUtf8(maker::kRightsNoticeWithUrl), tab.frame);
     makerLine->setObjectName(QLatin1String(names.makerLine));
     makerLine->setGeometry(twipsRect(120, 3120, 5295, 255));
+    info::keepTextInsidePanel(makerLine);
     connect(makerLine, &info::LinkLabel::clicked, this, &Form7::browserRequested);
 
     return tab;
