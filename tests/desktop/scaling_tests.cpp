@@ -8,6 +8,7 @@
 #include "launcher_window.h"
 #include "modal_guard.h"
 #include "user_input.h"
+#include "resources/app_identity.h"
 #include "resources/font_substitutions.h"
 
 #include <QApplication>
@@ -158,6 +159,8 @@ class ScalingTests : public QObject {
 private slots:
     void initTestCase()
     {
+        // As start-up does.
+        resources::setApplicationIdentity();
         resources::installFontSubstitutions();
         const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
         QVERIFY2(scale >= 1, "run with QT_SCALE_FACTOR set, 1 or above");
@@ -202,6 +205,8 @@ private slots:
             if (!QTest::qWaitForWindowExposed(modal))
                 greetingProblems << QStringLiteral("the greeting was never shown");
             greetingProblems << clippedTexts(modal);
+            if (const QString icon = iconProblem(modal); !icon.isEmpty())
+                greetingProblems << QStringLiteral("the greeting's ") + icon;
             auto *box = qobject_cast<QMessageBox *>(modal);
             QTest::keyClick(modal, Qt::Key_Return);
             if (box && box->isVisible())
@@ -288,13 +293,22 @@ private:
     }
 
     // The window icon is drawn for the screen: as many device pixels as the
-    // 32 x 32 icon covers, not a small picture blown up.
-    void checkSharpIcon(QWidget *window)
+    // 32 x 32 icon covers, not a small picture blown up. Empty when it is.
+    QString iconProblem(QWidget *window) const
     {
         const QIcon icon = window->windowIcon();
-        QVERIFY(!icon.isNull());
-        const QPixmap pixmap = icon.pixmap(QSize(32, 32), m_scale);
-        QCOMPARE(pixmap.size(), QSize(32, 32) * m_scale);
+        if (icon.isNull())
+            return QStringLiteral("window has no icon");
+        const QSize size = icon.pixmap(QSize(32, 32), m_scale).size();
+        if (size != QSize(32, 32) * m_scale)
+            return QStringLiteral("icon is drawn %1 x %2").arg(size.width()).arg(size.height());
+        return {};
+    }
+
+    void checkSharpIcon(QWidget *window)
+    {
+        const QString problem = iconProblem(window);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     ModalGuard m_guard;
