@@ -212,7 +212,9 @@ private slots:
         QWidget *first = app::showOnce(slot, make);
         QVERIFY(first && first->isVisible() && first->isWindow());
         QVERIFY(!first->parentWidget());
-        static_cast<QLineEdit *>(first)->setText(QStringLiteral("typed"));
+        first->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        typeText(QStringLiteral("typed"));
 
         first->showMinimized();
         QWidget *again = app::showOnce(slot, make);
