@@ -152,7 +152,8 @@ private:
         const int index = strip()->currentIndex();
         if (index < 4) {
             const TabControls &tab = tabControls(index);
-            [&] { QVERIFY(replaceText(child<QLineEdit>(tab.amountBox), QStringLiteral("7"))); }();
+            if (!replaceText(child<QLineEdit>(tab.amountBox), QStringLiteral("7")))
+                QTest::qFail("the amount box took no typing", __FILE__, __LINE__);
             QTest::mouseClick(child<QPushButton>(tab.compute), Qt::LeftButton);
         }
         return boxTexts();
