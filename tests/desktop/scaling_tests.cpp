@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -242,6 +243,35 @@ private slots:
         checkSharpIcon(window);
     }
 
+    // The explanation a fee box's menu opens is a window of its own, with the
+    // program's icon.
+    void explanationWindowHasTheIcon()
+    {
+        app::AppWindows windows;
+        QWidget *window = windows.showCourtWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        clickTab(window->findChild<QTabWidget *>(QStringLiteral("SSTab1")), 0);
+        QVERIFY(replaceText(window->findChild<QLineEdit *>(QStringLiteral("Text12")), QStringLiteral("150000")));
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command6")), Qt::LeftButton);
+        auto *fee = window->findChild<QLineEdit *>(QStringLiteral("Text11"));
+        QCOMPARE(fee->text(), QStringLiteral("3300"));
+
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, fee->mapTo(window, fee->rect().center()));
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QAction *explain = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text() == QStringLiteral("计算明细…"))
+                explain = action;
+        QVERIFY(explain);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(explain).center());
+        QWidget *explanation = nullptr;
+        QTRY_VERIFY((explanation = topLevelTitled(QStringLiteral("计算明细"))));
+        QVERIFY(explanation != window);
+        checkSharpIcon(explanation);
+    }
+
     // The about picture has at least as many pixels as its place on the screen.
     void aboutPictureIsSharp()
     {
@@ -281,6 +311,14 @@ private slots:
     }
 
 private:
+    static QWidget *topLevelTitled(const QString &title)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == title)
+                return w;
+        return nullptr;
+    }
+
     void checkEveryTab(QWidget *window)
     {
         auto *strip = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
