@@ -179,7 +179,9 @@ QString calculatorWay(const fees::CalculatorEnd &way)
     QString text = QStringLiteral("本计算器的算法（第 ") + QString::number(evaluation.band + 1) + QStringLiteral(" 档）：") +
                    formula + equals(way.exactProduct);
     const fees::ExactAmount product = fees::ExactAmount::OfBinaryValue(evaluation.product);
-    if (!(product == way.exactProduct)) {
+    // A double that reads as the exact product is the nearest to it and
+    // rounds as it does: only one that reads otherwise is named.
+    if (!(fees::ExactAmount::FromDouble(evaluation.product) == way.exactProduct)) {
         text += QStringLiteral("，但按设计以二进制浮点（双精度）计算，得 ") + roundedFrom(evaluation.product) +
                 (product < way.exactProduct ? QStringLiteral("，比精确值略小") : QStringLiteral("，比精确值略大"));
     }
