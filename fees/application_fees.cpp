@@ -24,14 +24,20 @@ double PaymentOrderFee(double amount)
     return RoundHalfEven(PropertyCaseFee(amount) / kPaymentOrderShare);
 }
 
-double BankruptcyFee(double amount)
+BankruptcySteps BankruptcyFeeSteps(double amount)
 {
-    const double half = PropertyCaseFee(amount) / kBankruptcyShare;
-    double fee = RoundHalfEven(half);
+    BankruptcySteps steps;
+    steps.propertyFee = PropertyCaseFee(amount);
+    steps.half = steps.propertyFee / kBankruptcyShare;
+    steps.rounded = RoundHalfEven(steps.half);
+    steps.fee = steps.rounded;
     // The maximum is tested on the unrounded half.
-    if (half > kBankruptcyCap)
-        fee = kBankruptcyCap;
-    return fee;
+    steps.capped = steps.half > kBankruptcyCap;
+    if (steps.capped)
+        steps.fee = kBankruptcyCap;
+    return steps;
 }
+
+double BankruptcyFee(double amount) { return BankruptcyFeeSteps(amount).fee; }
 
 }  // namespace fees

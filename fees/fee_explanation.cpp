@@ -310,11 +310,13 @@ Explanation ExplainBankruptcy(std::string_view typed)
     DerivedFee derived = Derived(explanation, kBankruptcyShare);
     AddCap(explanation, kBankruptcyCitation, "最高不超过30万元", kBankruptcyCap);
     Finish(explanation);
+    // The window's own steps: its rounded half, overwritten by the maximum.
+    const BankruptcySteps steps = BankruptcyFeeSteps(explanation.reading.amount);
     derived.hasCap = true;
     derived.cap = ExactAmount::FromDouble(kBankruptcyCap);
-    derived.capped = derived.share > kBankruptcyCap;
+    derived.capped = steps.capped;
     explanation.derived = derived;
-    SetShown(explanation, BankruptcyFee(explanation.reading.amount));
+    SetShown(explanation, steps.fee);
     explanation.noHalving = kApplicationNoHalving;
     return explanation;
 }

@@ -143,10 +143,14 @@ void Form7::computeApplication()
         explainResult(kApplicationTab, t, fees::ExplainFixedFee(fees::FixedFee::ArbitralAward));
     }
     if (t == QStringLiteral("破产案件")) {
-        // Half the property-case fee, at most 300,000 (tested before rounding).
+        // Half the property-case fee; the maximum, tested before rounding,
+        // overwrites the rounded half.
         const double x = readAmount(Text8);
+        const fees::BankruptcySteps fee = fees::BankruptcyFeeSteps(x);
         Text8->setText(numberText(x));
-        Text7->setText(numberText(fees::BankruptcyFee(x)));
+        Text7->setText(numberText(fee.rounded));
+        if (fee.capped)
+            Text7->setText(numberText(fee.fee));
         explainResult(kApplicationTab, t, fees::ExplainBankruptcy(typed));
     }
 }
