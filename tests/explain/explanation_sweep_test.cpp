@@ -123,6 +123,10 @@ struct SweptSchedule {
     fees::Explanation (*explain)(std::string_view typed);
     BoxText (*box)(double amount);
     explain::FeeNames names;
+    // Amounts swept whose double product falls on the other side of the half
+    // and so changes the fee: the 242 from 1337500 to 1819500 in the
+    // property-case schedule, none elsewhere.
+    int crossings;
 };
 
 const explain::FeeNames kAcceptance{QStringLiteral("案件受理费"), {}, {}};
@@ -130,19 +134,19 @@ const explain::FeeNames kApplication{QStringLiteral("申请费"), {}, {}};
 const explain::FeeNames kAgency{{}, QStringLiteral("代理费下限"), QStringLiteral("代理费上限")};
 
 const SweptSchedule kSchedules[] = {
-    {"PropertyCase", "财产案件", &fees::kPropertyCaseSchedule, fees::ExplainPropertyCase, PropertyBox, kAcceptance},
+    {"PropertyCase", "财产案件", &fees::kPropertyCaseSchedule, fees::ExplainPropertyCase, PropertyBox, kAcceptance, 242},
     {"IntellectualProperty", "知识产权案件", &fees::kPropertyCaseSchedule, fees::ExplainIntellectualProperty,
-     PropertyBox, kAcceptance},
-    {"Divorce", "离婚案件", &fees::kDivorceSchedule, fees::ExplainDivorce, DivorceBox, kAcceptance},
+     PropertyBox, kAcceptance, 242},
+    {"Divorce", "离婚案件", &fees::kDivorceSchedule, fees::ExplainDivorce, DivorceBox, kAcceptance, 0},
     {"Personality", "姓名权/名称权/肖像权/名誉权/荣誉权以及其他人格权的案件", &fees::kPersonalitySchedule,
-     fees::ExplainPersonalityRights, PersonalityBox, kAcceptance},
-    {"Execution", "财产案件执行", &fees::kExecutionSchedule, fees::ExplainExecution, ExecutionBox, kApplication},
+     fees::ExplainPersonalityRights, PersonalityBox, kAcceptance, 0},
+    {"Execution", "财产案件执行", &fees::kExecutionSchedule, fees::ExplainExecution, ExecutionBox, kApplication, 0},
     {"Preservation", "申请保全", &fees::kPreservationSchedule, fees::ExplainPreservation, PreservationBox,
-     kApplication},
+     kApplication, 0},
     {"PaymentOrder", "申请支付令", &fees::kPropertyCaseSchedule, fees::ExplainPaymentOrder, PaymentOrderBox,
-     kApplication},
-    {"Bankruptcy", "破产案件", &fees::kPropertyCaseSchedule, fees::ExplainBankruptcy, BankruptcyBox, kApplication},
-    {"Agency", "财产案件", &fees::kAgencySchedule, fees::ExplainAgencyFee, AgencyBox, kAgency},
+     kApplication, 242},
+    {"Bankruptcy", "破产案件", &fees::kPropertyCaseSchedule, fees::ExplainBankruptcy, BankruptcyBox, kApplication, 242},
+    {"Agency", "财产案件", &fees::kAgencySchedule, fees::ExplainAgencyFee, AgencyBox, kAgency, 0},
 };
 
 void PrintTo(const SweptSchedule &row, std::ostream *out) { *out << row.label; }
@@ -153,8 +157,11 @@ constexpr std::int64_t kFenPerYuan = 100;
 // The open last band is swept up to here, where doubles still hold the fen.
 constexpr std::int64_t kLastBandTop = 100000000000;  // 10^11 yuan
 // Half-yuan amounts taken per band and rate, spread evenly over the band; a
-// band with fewer gives all of them.
+// band with no more than kAllHalves gives all of them (the 1,000 amounts
+// ending in 500 from 1,000,000 to 2,000,000, whose doubles fall below the half
+// in 483 cases, are all swept).
 constexpr std::int64_t kHalvesPerBand = 240;
+constexpr std::int64_t kAllHalves = 1000;
 
 // An amount in fen, written as typed.
 std::string FenText(std::int64_t fen)
@@ -198,7 +205,7 @@ std::vector<std::int64_t> HalfOffsets(int perMille, std::int64_t scale, std::int
     if (start > to)
         return offsets;
     const std::int64_t count = (to - start) / period + 1;
-    const std::int64_t step = count > kHalvesPerBand ? count / kHalvesPerBand : 1;
+    const std::int64_t step = count > kAllHalves ? count / kHalvesPerBand : 1;
     for (std::int64_t k = 0; k < count; k += step)
         offsets.push_back(start + k * period);
     offsets.push_back(start + (count - 1) * period);  // the last one too
@@ -236,8 +243,12 @@ std::vector<SweptAmount> Amounts(const fees::Schedule &schedule)
             // Whole yuan and whole fen.
             for (const std::int64_t scale : {std::int64_t(1), kFenPerYuan}) {
                 for (const std::int64_t offset :
-                     HalfOffsets(perMille, scale, (band.lower - origin) * scale, (top - origin) * scale))
-                    amounts.push_back({FenText((origin * scale + offset) * (kFenPerYuan / scale)), number});
+                     HalfOffsets(perMille, scale, (band.lower - origin) * scale, (top - origin) * scale)) {
+                    const std::int64_t fen = (origin * scale + offset) * (kFenPerYuan / scale);
+                    if (scale == kFenPerYuan && fen % kFenPerYuan == 0)
+                        continue;  // a whole yuan, swept already
+                    amounts.push_back({FenText(fen), number});
+                }
             }
         }
     }
@@ -265,6 +276,7 @@ TEST_P(Sweep, EveryRoundingClaimIsTrueAndTheShownFeeIsTheWindows)
         EXPECT_GE(perBand[band], 200) << "band " << band;
 
     int claims = 0;
+    int crossings = 0;
     for (const SweptAmount &amount : amounts) {
         SCOPED_TRACE(amount.typed);
         const double x = fees::ReadAmount(amount.typed);
@@ -298,10 +310,14 @@ TEST_P(Sweep, EveryRoundingClaimIsTrueAndTheShownFeeIsTheWindows)
         // Where the double product crossed the half, the text names it with
         // the digits that show it.
         for (const std::optional<fees::CalculatorEnd> &way : {explanation.lowWay, explanation.highWay}) {
+            if (way && way->cause == fees::Cause::DoubleProduct && amount.band >= 0)
+                ++crossings;
             if (way && way->cause == fees::Cause::DoubleProduct) {
                 EXPECT_TRUE(text.contains(Q(Shortest(way->evaluation.product)))) << text.toStdString();
             }
         }
+        if (explanation.derived && explanation.derived->property.cause == fees::Cause::DoubleProduct && amount.band >= 0)
+            ++crossings;
         if (explanation.derived && explanation.derived->property.cause == fees::Cause::DoubleProduct) {
             EXPECT_TRUE(text.contains(Q(Shortest(explanation.derived->property.evaluation.product))));
         }
@@ -309,6 +325,7 @@ TEST_P(Sweep, EveryRoundingClaimIsTrueAndTheShownFeeIsTheWindows)
         EXPECT_FALSE(text.contains(QStringLiteral("把费用按元取整")));
     }
     EXPECT_GT(claims, 0);
+    EXPECT_EQ(crossings, row.crossings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, Sweep, testing::ValuesIn(kSchedules),
