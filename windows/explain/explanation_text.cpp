@@ -201,7 +201,7 @@ QString calculatorWay(const fees::CalculatorEnd &way)
     // A double that reads as the exact product is the nearest to it and
     // rounds as it does: only one that reads otherwise is named.
     if (!(fees::ExactAmount::FromDouble(evaluation.product) == way.exactProduct)) {
-        text += QStringLiteral("，但按设计以二进制浮点（双精度）计算，得 ") + roundedFrom(evaluation.product) +
+        text += QStringLiteral("，但本计算器以二进制浮点（双精度）计算乘积，得 ") + roundedFrom(evaluation.product) +
                 (product < way.exactProduct ? QStringLiteral("，比精确值略小") : QStringLiteral("，比精确值略大"));
     }
     if (!product.IsWhole())
