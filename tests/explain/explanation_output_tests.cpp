@@ -512,6 +512,8 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QImage saved(path);
         QVERIFY(!saved.isNull());
+        // A file has pixels only; the clipboard's picture knows its scale too.
+        saved.setDevicePixelRatio(copied.devicePixelRatio());
         QCOMPARE(saved.size(), copied.size());
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), copied.convertToFormat(QImage::Format_RGB32));
         QVERIFY(QFile::remove(path));

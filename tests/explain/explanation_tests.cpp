@@ -449,8 +449,8 @@ private slots:
         // A screen reader reads all of it, from a read-only text.
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(view);
         QVERIFY(reader->textInterface());
-        QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()).remove(QChar::ParagraphSeparator),
-                 QString(text).remove(u'\n').remove(QChar::ParagraphSeparator));
+        QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()).replace(QChar::ParagraphSeparator, u'\n'),
+                 text);
         QVERIFY(reader->state().readOnly);
         QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("计算明细内容"));
         // Ctrl+C copies it all where nothing is selected.

@@ -74,6 +74,7 @@ bool PrivateCups::start(QString *why)
     m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
     m_cupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), dir.filePath(QStringLiteral("cupsd.conf")),
                           QStringLiteral("-s"), dir.filePath(QStringLiteral("cups-files.conf"))});
+    m_cupsd.waitForStarted(5000);
     const QDeadlineTimer deadline(5000);
     while (!QFileInfo::exists(socket()) && m_cupsd.state() == QProcess::Running && !deadline.hasExpired())
         QThread::msleep(20);
