@@ -211,6 +211,8 @@ struct Found {
     double value = 0;
     bool number = false;
     bool outOfRange = false;
+    bool tooSmall = false;
+    int radix = 10;
 };
 
 // After "&": "H" or "O" and the digits that follow, as a whole number.
@@ -237,7 +239,7 @@ Found ReadRadixNumber(CharReader& reader)
     if (!anyDigit)
         return {};
     const double value = bits.Value();
-    return {value, true, value == 0 && bits.AnySignificantBit()};
+    return {value, true, value == 0 && bits.AnySignificantBit(), false, hex ? 16 : 8};
 }
 
 // [+|-] digits [. digits] [(E|e) [+|-] digits], with at least one digit
@@ -257,10 +259,16 @@ Found ReadDecimalNumber(CharReader& reader)
     bool anyDigit = false;
     bool integerDigits = false;
     bool nonZeroDigit = false;
+    // The decimal order of the digits before any exponent: digits before the
+    // point from the first non-zero one, or minus the zeros after the point
+    // before the first non-zero one. Tells too large from too small.
+    long long order = 0;
     while (IsDigit(c)) {
         number.Push(c);
         anyDigit = integerDigits = true;
         nonZeroDigit = nonZeroDigit || c != '0';
+        if (nonZeroDigit)
+            ++order;
         reader.Advance();
         c = reader.Peek();
     }
@@ -275,6 +283,8 @@ Found ReadDecimalNumber(CharReader& reader)
         while (IsDigit(c)) {
             number.Push(c);
             anyDigit = true;
+            if (!nonZeroDigit && c == '0')
+                --order;
             nonZeroDigit = nonZeroDigit || c != '0';
             reader.Advance();
             c = reader.Peek();
@@ -283,6 +293,8 @@ Found ReadDecimalNumber(CharReader& reader)
     if (!anyDigit)
         return {};
 
+    long long exponent = 0;
+    bool negativeExponent = false;
     if (c == 'E' || c == 'e') {
         const std::size_t beforeExponent = number.Size();
         const std::size_t exponentStart = reader.Position();
@@ -290,6 +302,7 @@ Found ReadDecimalNumber(CharReader& reader)
         reader.Advance();
         c = reader.Peek();
         if (c == '+' || c == '-') {
+            negativeExponent = c == '-';
             number.Push(c);
             reader.Advance();
             c = reader.Peek();
@@ -301,17 +314,21 @@ Found ReadDecimalNumber(CharReader& reader)
         }
         while (IsDigit(c)) {
             number.Push(c);
+            // Saturates: any exponent this long is out of range either way.
+            if (exponent < 1000000000)
+                exponent = exponent * 10 + (c - '0');
             reader.Advance();
             c = reader.Peek();
         }
     }
+    const long long magnitude = order + (negativeExponent ? -exponent : exponent);
 
     double value = 0;
     const char* first = number.Data();
     const auto result = std::from_chars(first, first + number.Size(), value, std::chars_format::general);
     // Beyond the double range either way: unreadable.
     if (result.ec != std::errc{} || !std::isfinite(value) || (value != 0 && std::fabs(value) < DBL_MIN))
-        return {0, true, nonZeroDigit};
+        return {0, true, nonZeroDigit, nonZeroDigit && magnitude <= 0};
     return {value, true, false};
 }
 
@@ -333,7 +350,7 @@ AmountReading ReadLeadingAmount(std::string_view text)
         return {0, false, reader.Position(), false};
     }
     reader.Peek();  // blanks after the number are read with it
-    return {found.value, true, reader.Position(), found.outOfRange};
+    return {found.value, true, reader.Position(), found.outOfRange, found.tooSmall, found.radix};
 }
 
 double ReadAmount(std::string_view text)

@@ -18,6 +18,10 @@ struct AmountReading {
     // A number was there but lies beyond the double range (or is too small
     // to be represented), so it reads as 0 ('1E400').
     bool outOfRange = false;
+    // With outOfRange: the number was too small rather than too large ('1E-400').
+    bool tooSmall = false;
+    // 16 or 8 for the '&H' and '&O' forms, else 10.
+    int radix = 10;
 };
 
 // The amount that a field's text denotes (the leading-number rule).

@@ -23,6 +23,7 @@ std::string_view SkipBlanks(std::string_view text)
 std::string CitationText(const Citation& citation)
 {
     std::string text(citation.article);
+    text += citation.paragraph;
     if (!citation.item.empty()) {
         // The measures number items (项); the lawyer standard's sections hold
         // sub-items (目), as it says itself ("第一项第（二）目").
@@ -38,6 +39,8 @@ bool OpensCitation(std::string_view paragraph, const Citation& citation)
     if (citation.article.empty())
         return false;
     const std::string_view text = SkipBlanks(paragraph);
+    if (!citation.opening.empty())
+        return text.substr(0, citation.opening.size()) == citation.opening;
     if (text.substr(0, citation.article.size()) != citation.article)
         return false;
     const std::string_view rest = text.substr(citation.article.size());

@@ -138,6 +138,29 @@ ExactAmount ExactAmount::FromDouble(double value)
     return amount;
 }
 
+ExactAmount ExactAmount::OfBinaryValue(double value)
+{
+    ExactAmount amount;
+    if (!std::isfinite(value) || value == 0)
+        return amount;
+    // value = mantissa x 2^exponent with a whole 53-bit mantissa.
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    amount.negative_ = value < 0;
+    amount.digits_ = std::to_string(mantissa);
+    // 2^-k = 5^k x 10^-k.
+    for (; exponent > 0; --exponent)
+        amount.digits_ = MultiplyDigits(amount.digits_, 2);
+    for (; exponent < 0; ++exponent) {
+        amount.digits_ = MultiplyDigits(amount.digits_, 5);
+        --amount.exponent_;
+    }
+    amount.Normalize();
+    return amount;
+}
+
 ExactAmount ExactAmount::Whole(long long value)
 {
     ExactAmount amount;
@@ -241,6 +264,50 @@ ExactAmount ExactAmount::Abs() const
     ExactAmount magnitude = *this;
     magnitude.negative_ = false;
     return magnitude;
+}
+
+ExactAmount ExactAmount::RoundedTo(int decimals) const
+{
+    if (IsZero())
+        return *this;
+    ExactAmount rounded;
+    rounded.negative_ = negative_;
+    // |value| x 10^decimals, split into its whole part and the rest.
+    const int shift = exponent_ + decimals;
+    std::string scaled;  // whole part of digits x 10^shift / denominator
+    bool up = false;
+    const auto denominator = static_cast<std::uint64_t>(denominator_);
+    std::uint64_t remainder = 0;
+    if (shift >= 0) {
+        scaled = DivideDigits(digits_ + std::string(static_cast<std::size_t>(shift), '0'), denominator, remainder);
+        up = 2 * remainder >= denominator && remainder != 0;
+    } else {
+        const std::string quotient = DivideDigits(digits_, denominator, remainder);
+        const auto dropped = static_cast<std::size_t>(-shift);
+        // The first dropped digit decides; with a denominator other than 1
+        // the value is never exactly halfway.
+        const std::string padded = std::string(dropped > quotient.size() ? dropped - quotient.size() : 0, '0') + quotient;
+        scaled = padded.substr(0, padded.size() - dropped);
+        up = padded[padded.size() - dropped] >= '5';
+    }
+    if (up)
+        scaled = AddDigits(scaled, "1");
+    rounded.digits_ = StripLeadingZeros(scaled);
+    rounded.exponent_ = -decimals;
+    rounded.Normalize();
+    return rounded;
+}
+
+ExactAmount ExactAmount::RoundedHalfEven() const
+{
+    ExactAmount down = Abs().RoundedTo(0);
+    // RoundedTo took halves away from zero; take the even one instead.
+    if ((Abs() - down).Abs() == Whole(1).DividedBy(2) && down > Abs()) {
+        const char last = down.exponent_ > 0 ? '0' : down.digits_.back();
+        if ((last - '0') % 2 != 0)
+            down = down - Whole(1);
+    }
+    return negative_ ? -down : down;
 }
 
 std::strong_ordering ExactAmount::operator<=>(const ExactAmount& other) const

@@ -21,6 +21,9 @@ public:
     // The shortest decimal that reads back as `value`; non-finite values give zero.
     static ExactAmount FromDouble(double value);
     static ExactAmount Whole(long long value);
+    // The double's own binary value, every digit of it (12037.499999999998181010596454143524169921875);
+    // non-finite values give zero.
+    static ExactAmount OfBinaryValue(double value);
 
     ExactAmount operator+(const ExactAmount& other) const;
     ExactAmount operator-(const ExactAmount& other) const;
@@ -30,11 +33,16 @@ public:
     // value / divisor, exactly; divisor > 0.
     ExactAmount DividedBy(int divisor) const;
     ExactAmount Abs() const;
+    // The nearest whole number; an exact half goes to the even neighbour.
+    ExactAmount RoundedHalfEven() const;
+    // Rounded to `decimals` decimals (2: to the fen), half away from zero.
+    ExactAmount RoundedTo(int decimals) const;
 
     std::strong_ordering operator<=>(const ExactAmount& other) const;
     bool operator==(const ExactAmount& other) const;
 
     bool IsZero() const { return digits_.empty(); }
+    bool IsWhole() const { return denominator_ == 1 && exponent_ >= 0; }
     bool IsNegative() const { return negative_; }
     // The value ends in decimals (its denominator is 1).
     bool IsDecimal() const { return denominator_ == 1; }

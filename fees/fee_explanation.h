@@ -3,6 +3,8 @@
 #include "fees/amount_reading.h"
 #include "fees/citation.h"
 #include "fees/exact_amount.h"
+#include "fees/fee_schedules.h"
+#include "fees/fixed_fees.h"
 
 #include <optional>
 #include <string>
@@ -12,9 +14,11 @@
 namespace fees {
 
 // How a fee was reached, as data for a window to format: the input as read,
-// the regulation's own computation step by step (exact, with the article and
-// item of every step), the fee the calculator shows, and for case
-// acceptance fees the halved fee of 第十五条 and 第十六条.
+// the regulation's computation step by step (exact, with the article and
+// item of every step), the fee the calculator shows (taken from the very
+// function the calculator window calls), how the calculator's double
+// arithmetic reached it, and for case acceptance fees the halves of
+// 第十五条, 第十六条 and 第十八条.
 //
 // Every fee is held as a range: low and high are equal for a single fee. For
 // the agency fee, low is the lower limit (代理费下限) and high the upper limit
@@ -57,23 +61,55 @@ struct Step {
     ExactRange partialSum;
 };
 
-// The halved case acceptance fee of 第十五条 or 第十六条: exactly half of the
-// shown fee, at each end of a range, not rounded.
+// Why the shown fee differs from the exact result at one end.
+enum class Cause {
+    None,           // it does not: the shown fee is the exact result
+    HalfToEven,     // the exact product lies halfway between two yuan; the even one was taken
+    Rounding,       // the exact product has a fraction of a yuan, rounded to the nearest yuan
+    DoubleProduct,  // the product, formed as a double, lies on the other side of the half than the exact one
+    Other,          // something else the doubles did (an amount or sum beyond what a double holds)
+};
+
+// The calculator's own evaluation of one end of a banded fee, with the exact
+// arithmetic of the same formula beside each double.
+struct CalculatorEnd {
+    BandEvaluation evaluation;  // band 0: the per-case fee, no arithmetic
+    Multiplicand multiplicand = Multiplicand::WholeAmount;
+    long long lowerBound = 0;        // the band's lower bound (Excess forms)
+    ExactAmount exactMultiplicand;   // the amount as read, or its part above the bound
+    ExactAmount exactProduct;        // exactMultiplicand x rate (+ base for ExcessPlusBase)
+    // The low end plus the per-case span (the civil ranges' high end).
+    bool lowPlusSpan = false;
+    long long span = 0;
+    Cause cause = Cause::None;  // of the band evaluation's fee against the exact result
+};
+
+// The calculator's way to a payment order's or a bankruptcy's fee: its own
+// property-case fee, a share of that double, rounded, and the maximum tested
+// on the unrounded share.
+struct DerivedFee {
+    CalculatorEnd property;
+    double propertyFee = 0;    // PropertyCaseFee, as the window has it
+    ExactAmount exactPropertyFee;
+    int shareDenominator = 1;
+    double share = 0;          // propertyFee / shareDenominator, unrounded
+    ExactAmount cap;
+    bool hasCap = false;
+    bool capped = false;
+};
+
+// A note beside the computation, with the article it rests on.
+struct Note {
+    Citation citation;
+    std::string_view text;
+};
+
+// The halved case acceptance fee of 第十五条, 第十六条 or 第十八条: half of the
+// regulation's exact result, at each end of a range.
 struct Halving {
     Citation citation;
     std::string_view rule;
     ExactRange fee;
-};
-
-// The calculator's own way to the shown fee where it rounds before a share
-// (payment orders, bankruptcy): the property-case fee as the calculator has
-// it, the share taken of it, and whether the maximum replaced the result.
-struct DerivedFee {
-    double propertyFee = 0;
-    int shareDenominator = 1;
-    double share = 0;  // propertyFee / shareDenominator, unrounded
-    ExactAmount cap;
-    bool capped = false;
 };
 
 struct Explanation {
@@ -81,6 +117,7 @@ struct Explanation {
     // read no amount.
     std::optional<std::string> typed;
     AmountReading reading;
+    std::vector<Note> inputNotes;  // what amount to type (第十七条, 第十九条)
     std::vector<Step> steps;
     ExactRange exact;  // the regulation's exact result: the last partial sum
     // The calculator's fee, and the text it writes into the fee box (empty for
@@ -89,8 +126,15 @@ struct Explanation {
     double shownHigh = 0;
     bool range = false;
     std::string shownText;
+    // How the calculator reached each end; absent for fixed fees.
+    std::optional<CalculatorEnd> lowWay;
+    std::optional<CalculatorEnd> highWay;
     std::optional<DerivedFee> derived;
+    std::vector<Note> notes;        // beside the shown fee (the provinces' ranges)
     std::vector<Halving> halvings;  // case acceptance fees only
+    // Why no halves are listed, where a user might look for them; empty when
+    // halves are listed.
+    std::string_view noHalving;
 };
 
 // Case acceptance fees (第十三条). `typed` is the amount box's text.
@@ -109,36 +153,11 @@ Explanation ExplainBankruptcy(std::string_view typed);
 // The lawyer's agency fee limits.
 Explanation ExplainAgencyFee(std::string_view typed);
 
-// The fees that are fixed texts, whatever the amount.
-enum class FixedFee {
-    NonProperty,                     // 其他非财产案件 "50--100"
-    IntellectualPropertyNoAmount,    // "500--1000"
-    LabourDispute,                   // "10"
-    JurisdictionObjection,           // 管辖权异议不成立 "50--100"
-    AdministrativeTrademarkPatent,   // 商标/专利/海事行政案件 "100"
-    AdministrativeOther,             // 其他行政案件 "50"
-    ExecutionWithoutAmount,          // 其他案件执行 "50--500"
-    PublicSummons,                   // 申请公示催告 "100"
-    ArbitralAward,                   // 申请撤销仲裁裁决或者认定仲裁协议效力 "400"
-    MaritimeLiabilityFund,           // "1000--10000"
-    MaritimeInjunction,              // "1000--5000"
-    MaritimeLienSummons,             // "1000--5000"
-    MaritimeClaimRegistration,       // "1000"
-    MaritimeGeneralAverage,          // "1000"
-};
 Explanation ExplainFixedFee(FixedFee fee);
 
-// How the shown fee stands to the exact result at one end. For amounts in
-// whole fen up to 10^12 yuan the shown fee is the exact result rounded to the
-// yuan, halves to the even yuan, so the difference is at most half a yuan;
-// the derived fees round twice (see DerivedFee). Far beyond, the calculator's
-// doubles cannot hold the fen and the difference is whatever it is.
-struct Reconciliation {
-    ExactAmount difference;  // shown - exact
-    // The exact result lies halfway between two yuan and the calculator's
-    // half-to-even rounding took the even one (50.5 -> 50, 51.5 -> 52).
-    bool halfToEven = false;
-};
-Reconciliation Reconcile(double shown, const ExactAmount& exact);
+// How the calculator's double `value` stands to the exact `exact` it stands
+// for when rounded to whole yuan: the cause of any difference between
+// RoundHalfEven(value) and the exact half-even rounding of `exact`.
+Cause RoundingCause(double value, const ExactAmount& exact);
 
 }  // namespace fees

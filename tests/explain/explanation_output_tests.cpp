@@ -280,9 +280,21 @@ private:
         return path;
     }
 
-    // Every line of the window's text is in `text`, blanks and line breaks aside.
-    void containsEveryLine(const QString &text, const QString &window)
+    // Every line of the window's text is in `text`, blanks, line breaks and
+    // page numbers aside; a sheet of more than one page numbers each page.
+    void containsEveryLine(QString text, const QString &window)
     {
+        // Any character where "页" stands: it may read back as a radical.
+        static const QRegularExpression pageNumber(QStringLiteral("第\\s*(\\d+)\\s*\\S\\s*，\\s*共\\s*(\\d+)\\s*\\S"));
+        const int pages = int(text.count(u'\f'));
+        int numbered = 0;
+        for (auto match = pageNumber.globalMatch(text); match.hasNext(); ++numbered) {
+            const QRegularExpressionMatch found = match.next();
+            QCOMPARE(found.captured(1).toInt(), numbered + 1);
+            QCOMPARE(found.captured(2).toInt(), pages);
+        }
+        QCOMPARE(numbered, pages > 1 ? pages : 0);
+        text.remove(pageNumber);
         for (const QString &line : window.split(u'\n', Qt::SkipEmptyParts))
             QVERIFY2(pdfTextHolds(text, line), qPrintable(line + QStringLiteral("\n--- in ---\n") + text));
     }
@@ -555,9 +567,10 @@ private slots:
         containsEveryLine(text, window->plainText());
     }
 
+    // A one-page sheet (the range) in the preview.
     void preview()
     {
-        explain::ExplanationWindow *window = open(kCases[0]);
+        explain::ExplanationWindow *window = open(kCases[1]);
         QVERIFY(window);
         int pages = 0;
         QString title;

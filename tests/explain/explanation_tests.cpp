@@ -16,11 +16,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -435,8 +437,9 @@ private slots:
         for (const char *line : {"财产案件", "输入的文字：“1,000,000”", "读得金额：1",
                                  "读到“,”为止：其后的“,000,000”没有读入。", "【第十三条第（一）项】",
                                  "1. 不超过1万元的，每件交纳50元：50 元。", "精确结果：50 元。", "案件受理费：50",
-                                 "与精确结果相同。", "【第十五条】", "【第十六条】",
-                                 "以调解方式结案或者当事人申请撤诉的，减半交纳案件受理费：25 元。",
+                                 "与精确结果相同。", "【第十五条】", "【第十六条】", "【第十八条】",
+                                 "【第十七条】", "【第十九条】",
+                                 "以调解方式结案或者当事人申请撤诉的，减半交纳案件受理费：精确结果 50 元的一半为 25 元。",
                                  "案件受理费：人民币伍拾元整"})
             QVERIFY2(text.contains(QString::fromUtf8(line)), line);
         // The text shown is the text copied, the citations in brackets.
@@ -445,7 +448,14 @@ private slots:
         QCOMPARE(view->toPlainText(), text);
         QVERIFY(text.startsWith(QStringLiteral("诉讼费计算明细\n案件类型：财产案件\n制作时间：")));
         QVERIFY2(text.contains(QStringLiteral("以上是依照《诉讼费用交纳办法》所作的参考计算")), qPrintable(text));
-        QCOMPARE(anchorTexts(view->document()), QStringList({"第十三条第（一）项", "第十五条", "第十六条"}));
+        // Every citation in brackets is a link, and only they are.
+        QStringList bracketed;
+        static const QRegularExpression citation(QStringLiteral("【([^】]+)】"));
+        for (auto match = citation.globalMatch(text); match.hasNext();)
+            bracketed << match.next().captured(1);
+        QCOMPARE(anchorTexts(view->document()), bracketed);
+        for (const char *expected : {"第十三条第（一）项", "第十五条", "第十六条"})
+            QVERIFY2(bracketed.contains(QString::fromUtf8(expected)), expected);
         // A screen reader reads all of it, from a read-only text.
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(view);
         QVERIFY(reader->textInterface());
@@ -496,7 +506,8 @@ private slots:
         const QString text = window->plainText();
         for (const char *line : {"2. 超过1万元至10万元的部分，按照2.5%交纳：20 × 2.5% = 0.5 元，累计 50.5 元。",
                                  "精确结果：50.5 元。",
-                                 "与精确结果相差 0.5 元：本计算器把费用按元取整，恰为半元时取双数（四舍六入五成双），50.5 → 50。"})
+                                 "与精确结果 50.5 元相差 0.5 元。本计算器的算法（第 2 档）：10020 × 2.5% = 250.5；取整，恰为半元时取双数（四舍六入五成双）：250.5 → 250；250 − 200 = 50 元；即精确结果按元取整，恰为半元时取双数（四舍六入五成双）：50.5 → 50。",
+                                 "以调解方式结案或者当事人申请撤诉的，减半交纳案件受理费：精确结果 50.5 元的一半为 25.25 元；按显示的费用 50 元减半则为 25 元。"})
             QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
     }
 
@@ -511,19 +522,21 @@ private slots:
             << "申请支付令" << "10000"
             << QStringList{"2. 依法申请支付令的，比照财产案件受理费标准的1/3交纳：50 × 1/3 ≈ 16.67 元。",
                            "精确结果：≈16.67 元。", "申请费：17",
-                           "本计算器先把财产案件受理费按元取整为 50 元，再取 1/3：50 × 1/3 ≈ 16.67 元，按元取整：≈16.67 → 17。",
-                           "与不先取整的精确结果 ≈16.67 元相差 ≈0.33 元。"};
+                           "本计算器先算出财产案件受理费 50 元，与其精确值相同。",
+                           "再取 1/3：50 × 1/3，按双精度计算得 16.666666666666668；取整：16.666666666666668 → 17 元。",
+                           "与精确结果 ≈16.67 元相差 ≈0.33 元。", "申请费不减半：第十五条、第十六条、第十八条减半交纳的都是案件受理费。"};
         QTest::newRow("bankruptcy 10024")
             << "破产案件" << "10024"
             << QStringList{"3. 按照财产案件受理费标准减半交纳：50.6 × 1/2 = 25.3 元。",
                            "4. 最高不超过30万元：25.3 元未超过 300000 元。", "申请费：26",
-                           "本计算器先把财产案件受理费按元取整为 51 元，再取 1/2：51 × 1/2 = 25.5 元，按元取整，恰为半元时取双数（四舍六入五成双）：25.5 → 26。",
-                           "与不先取整的精确结果 25.3 元相差 0.7 元。"};
+                           "本计算器先算出财产案件受理费 51 元，其精确值为 50.6 元。本计算器的算法（第 2 档）：10024 × 2.5% = 250.6，但按设计以二进制浮点（双精度）计算，得 250.60000000000002，比精确值略大；取整：250.60000000000002 → 251；251 − 200 = 51 元；即精确结果按元取整：50.6 → 51。",
+                           "再取 1/2：51 × 1/2 = 25.5；取整，恰为半元时取双数（四舍六入五成双）：25.5 → 26 元，未超过 300000 元。",
+                           "与精确结果 25.3 元相差 0.7 元。"};
         QTest::newRow("bankruptcy capped")
             << "破产案件" << "2E8"
             << QStringList{"12. 最高不超过30万元：520900 元超过 300000 元，按 300000 元。", "申请费：300000",
-                           "本计算器先把财产案件受理费按元取整为 1041800 元，再取 1/2：1041800 × 1/2 = 520900 元，超过 300000 元，按 300000 元。",
-                           "与精确结果相同。"};
+                           "本计算器先算出财产案件受理费 1041800 元，与其精确值相同。",
+                           "再取 1/2：1041800 × 1/2 = 520900 元，超过 300000 元，按 300000 元。", "与精确结果相同。"};
     }
     void derivedFeesAreExplained()
     {
@@ -536,6 +549,101 @@ private slots:
         const QStringList shown = window->plainText().split(u'\n');
         for (const QString &line : lines)
             QVERIFY2(shown.contains(line), qPrintable(line + QStringLiteral("\n---\n") + window->plainText()));
+    }
+
+    // The amounts where the calculator's doubles and the regulation part
+    // ways, as a user copies their explanation with Ctrl+C. The copied texts
+    // are left beside the screenshots for reading by hand.
+    void namedAmountsAsCopied_data()
+    {
+        QTest::addColumn<int>("calc");
+        QTest::addColumn<QString>("caseType");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("lines");
+        const QString product1337500 = QStringLiteral(
+            "本计算器的算法（第 6 档）：1337500 × 0.9% = 12037.5，但按设计以二进制浮点（双精度）计算，得 "
+            "12037.499999999998，比精确值略小；取整：12037.499999999998 → 12037；12037 + 4800 = 16837 元。");
+        QTest::newRow("property 1337500")
+            << 0 << "财产案件" << "1337500" << "explanation_property_1337500.txt"
+            << QStringList{"案件受理费：16837", "精确结果：16837.5 元。",
+                           "与精确结果 16837.5 元相差 0.5 元。" + product1337500 +
+                               "相差的原因是乘积的二进制浮点误差，不是按元取整。",
+                           "以调解方式结案或者当事人申请撤诉的，减半交纳案件受理费：精确结果 16837.5 元的一半为 8418.75 元；"
+                           "按显示的费用 16837 元减半则为 8418.5 元。"};
+        QTest::newRow("payment order 1337500")
+            << 2 << "申请支付令" << "1337500" << "explanation_payment_order_1337500.txt"
+            << QStringList{"申请费：5612", "精确结果：5612.5 元。",
+                           "本计算器先算出财产案件受理费 16837 元，其精确值为 16837.5 元。" + product1337500 +
+                               "此处与精确值相差的原因是乘积的二进制浮点误差，不是按元取整。",
+                           "再取 1/3：16837 × 1/3，按双精度计算得 5612.333333333333；取整：5612.333333333333 → 5612 元。",
+                           "与精确结果 5612.5 元相差 0.5 元。"};
+        QTest::newRow("bankruptcy 1337500")
+            << 2 << "破产案件" << "1337500" << "explanation_bankruptcy_1337500.txt"
+            << QStringList{"申请费：8418", "精确结果：8418.75 元。",
+                           "再取 1/2：16837 × 1/2 = 8418.5；取整，恰为半元时取双数（四舍六入五成双）：8418.5 → 8418 元，未超过 300000 元。",
+                           "与精确结果 8418.75 元相差 0.75 元。"};
+        QTest::newRow("property 10020")
+            << 0 << "财产案件" << "10020" << "explanation_property_10020.txt"
+            << QStringList{"案件受理费：50", "精确结果：50.5 元。"};
+        QTest::newRow("property 250100.5")
+            << 0 << "财产案件" << "250100.5" << "explanation_property_250100.5.txt"
+            << QStringList{"案件受理费：5052", "精确结果：5051.5075 元。",
+                           "与精确结果 5051.5075 元相差 0.4925 元。本计算器的算法（第 4 档）：250100.5 × 1.5% = 3751.5075，"
+                           "但按设计以二进制浮点（双精度）计算，得 3751.5074999999997，比精确值略小；取整：3751.5074999999997 → "
+                           "3752；3752 + 1300 = 5052 元；即精确结果按元取整：5051.5075 → 5052。",
+                           "适用简易程序审理的案件减半交纳案件受理费：精确结果 5051.5075 元的一半为 ≈2525.75 元；"
+                           "按显示的费用 5052 元减半则为 2526 元。"};
+    }
+    void namedAmountsAsCopied()
+    {
+        QFETCH(int, calc);
+        QFETCH(QString, caseType);
+        QFETCH(QString, amount);
+        QFETCH(QString, file);
+        QFETCH(QStringList, lines);
+        const Calculator &c = calculator(calc);
+        compute(c, caseType, amount);
+        explain::ExplanationWindow *window = openExplanation(box(c.feeBox));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QApplication::clipboard()->clear();
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QApplication::clipboard()->text();
+        QCOMPARE(copied, window->plainText());
+        const QStringList shown = copied.split(u'\n');
+        for (const QString &line : lines)
+            QVERIFY2(shown.contains(line), qPrintable(line + QStringLiteral("\n---\n") + copied));
+        // The old reason, a yuan rounding that turns 16837.5 into 16837, is gone.
+        QVERIFY(!copied.contains(QStringLiteral("把费用按元取整")));
+        QFile out(QDir(QStringLiteral(QUORVEL_SCREENSHOT_DIR)).filePath(file));
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(copied.toUtf8() + '\n');
+    }
+
+    // How an amount was read: '&H' and '&O' numbers, and numbers out of range.
+    void readingIsTold_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("hexadecimal")
+            << "&H10" << QStringList{"读得金额：16", "以“&H”开头的数是十六进制数：其后的数字按十六进制读，不是十进制，所以读得 16。"};
+        QTest::newRow("octal")
+            << "&O17" << QStringList{"读得金额：15", "以“&O”开头的数是八进制数：其后的数字按八进制读，不是十进制，所以读得 15。"};
+        QTest::newRow("too small") << "1E-400" << QStringList{"读得金额：0", "这个数太小，无法计算，按 0 计。"};
+        QTest::newRow("too large") << "1E400" << QStringList{"读得金额：0", "这个数太大，无法计算，按 0 计。"};
+    }
+    void readingIsTold()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QStringList, lines);
+        compute(kCivil, QStringLiteral("财产案件"), amount);
+        explain::ExplanationWindow *window = openExplanation(box("Text11"));
+        QVERIFY(window);
+        const QStringList shown = window->plainText().split(u'\n');
+        for (const QString &line : lines)
+            QVERIFY2(shown.contains(line), qPrintable(line + QStringLiteral("\n---\n") + window->plainText()));
+        QVERIFY(!window->plainText().contains(QStringLiteral("超出了可以计算的范围")));
     }
 
     // Every case type explains the fee its box shows, with its article.
@@ -598,10 +706,17 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("【") + citation + QStringLiteral("】")), qPrintable(text));
         auto *view = window->findChild<QTextBrowser *>(QStringLiteral("explanationText"));
         QVERIFY2(anchorTexts(view->document()).contains(citation), qPrintable(anchorTexts(view->document()).join(u' ')));
-        // Case acceptance fees, and only they, show the halved fee.
-        const bool acceptance = calc <= 1;
+        // Case acceptance fees, and only they, show the halved fee; the
+        // others say in one line why not, under the same heading.
+        const bool acceptance = calc <= 1 && caseType != QStringLiteral("管辖权异议不成立");
         QCOMPARE(text.contains(QStringLiteral("【第十五条】")), acceptance);
         QCOMPARE(text.contains(QStringLiteral("【第十六条】")), acceptance);
+        QCOMPARE(text.contains(QStringLiteral("【第十八条】")), acceptance);
+        const QStringList lines = text.split(u'\n');
+        const qsizetype heading = lines.indexOf(acceptance ? QStringLiteral("减半交纳（按规定的精确结果减半）") : QStringLiteral("减半交纳"));
+        QVERIFY2(heading >= 0, qPrintable(text));
+        if (!acceptance)
+            QVERIFY2(lines.value(heading + 1).contains(QStringLiteral("不减半")) || lines.value(heading + 1).contains(QStringLiteral("不列减半")), qPrintable(text));
     }
 
     // Clearing the boxes leaves nothing to explain.
@@ -676,6 +791,13 @@ private slots:
         QTest::newRow("property case") << 0 << "财产案件" << "150000" << "第十三条第（一）项" << "第十三条";
         QTest::newRow("mediation halving") << 0 << "离婚案件" << "0" << "第十五条" << "第十五条";
         QTest::newRow("simplified procedure") << 0 << "离婚案件" << "0" << "第十六条" << "第十六条";
+        QTest::newRow("counterclaim halving") << 0 << "离婚案件" << "0" << "第十八条" << "第十八条";
+        QTest::newRow("appeal note") << 0 << "财产案件" << "150000" << "第十七条" << "第十七条";
+        QTest::newRow("retrial note") << 0 << "知识产权案件" << "150000" << "第十九条" << "第十九条";
+        QTest::newRow("provincial range note") << 0 << "离婚案件" << "300000" << "第十三条第二款"
+                                               << "省、自治区、直辖市人民政府可以结合本地实际情况";
+        QTest::newRow("provincial range of objection") << 0 << "管辖权异议不成立" << "" << "第十三条第二款"
+                                                       << "省、自治区、直辖市人民政府可以结合本地实际情况";
         QTest::newRow("preservation") << 2 << "申请保全" << "1000000" << "第十四条第（二）项" << "第十四条";
         QTest::newRow("maritime") << 3 << "申请海事强制令" << "" << "第十四条第（七）项" << "第十四条";
         QTest::newRow("agency standard") << 4 << "" << "2000000" << "一、办理民事、行政案件第（二）目"

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fees_test {
@@ -152,6 +153,48 @@ TEST(Citations, EveryCitedArticleItemAndRuleStandsInTheDocument)
     }
 }
 
+// The notes beside a computation (what amount to type on appeal and retrial,
+// the provinces' ranges) each lead to exactly one paragraph, and it is the
+// one that says what the note says.
+TEST(Citations, EveryNoteLeadsToItsParagraph)
+{
+    std::vector<fees::Note> notes;
+    for (const fees::Explanation& explanation :
+         {fees::ExplainPropertyCase("150000"), fees::ExplainIntellectualProperty("150000"),
+          fees::ExplainIntellectualProperty("0"), fees::ExplainDivorce("300000"),
+          fees::ExplainPersonalityRights("300000"), fees::ExplainFixedFee(fees::FixedFee::NonProperty),
+          fees::ExplainFixedFee(fees::FixedFee::JurisdictionObjection)}) {
+        notes.insert(notes.end(), explanation.inputNotes.begin(), explanation.inputNotes.end());
+        notes.insert(notes.end(), explanation.notes.begin(), explanation.notes.end());
+    }
+    ASSERT_EQ(notes.size(), 9u);
+    // What each cited paragraph must say for the note to stand on it.
+    const std::vector<std::pair<std::string, std::string>> says = {
+        {"第十七条", "按照不服一审判决部分的上诉请求数额交纳案件受理费"},
+        {"第十九条", "按照不服原判决部分的再审请求数额交纳案件受理费"},
+        {"第十三条第二款", "在本条第(二)项、第(三)项、第(六)项规定的幅度内制定具体交纳标准"},
+    };
+    for (const fees::Note& note : notes) {
+        const std::string cited = fees::CitationText(note.citation);
+        SCOPED_TRACE(cited);
+        const std::vector<std::string> paragraphs = Paragraphs(note.citation.document);
+        std::vector<std::string> opened;
+        for (const std::string& paragraph : paragraphs)
+            if (fees::OpensCitation(paragraph, note.citation))
+                opened.push_back(paragraph);
+        ASSERT_EQ(opened.size(), 1u);
+        bool known = false;
+        for (const auto& [citation, words] : says) {
+            if (citation == cited) {
+                known = true;
+                EXPECT_NE(opened[0].find(words), std::string::npos) << opened[0];
+            }
+        }
+        EXPECT_TRUE(known);
+        EXPECT_FALSE(note.text.empty());
+    }
+}
+
 struct CitationTextCase {
     Citation citation;
     const char* text;
@@ -161,6 +204,7 @@ const CitationTextCase kCitationTexts[] = {
     {{FeeDocument::LitigationFeeMeasures, "第十三条", "（一）"}, "第十三条第（一）项"},
     {{FeeDocument::LitigationFeeMeasures, "第十四条", "（七）"}, "第十四条第（七）项"},
     {{FeeDocument::LitigationFeeMeasures, "第十五条", ""}, "第十五条"},
+    {{FeeDocument::LitigationFeeMeasures, "第十三条", "", "第二款", "省、自治区"}, "第十三条第二款"},
     {{FeeDocument::LawyerFeeStandard, "一、办理民事、行政案件", "（二）"}, "一、办理民事、行政案件第（二）目"},
     {{FeeDocument::LawyerFeeStandard, "一、办理民事、行政案件", ""}, "一、办理民事、行政案件"},
 };
@@ -195,6 +239,10 @@ const OpensCase kOpensCases[] = {
     {"一、办理民事、行政案件", {FeeDocument::LawyerFeeStandard, "一、办理民事、行政案件", "（二）"}, true},
     {"参照本标准第一项第（二）目的规定", {FeeDocument::LawyerFeeStandard, "一、办理民事、行政案件", ""}, false},
     {"", {FeeDocument::LitigationFeeMeasures, "第十三条", ""}, false},
+    // A later paragraph of an article: by its opening words, not the heading.
+    {"省、自治区、直辖市人民政府可以", {FeeDocument::LitigationFeeMeasures, "第十三条", "", "第二款", "省、自治区"}, true},
+    {"第十三条 案件受理费分别按照下列标准交纳：",
+     {FeeDocument::LitigationFeeMeasures, "第十三条", "", "第二款", "省、自治区"}, false},
 };
 
 class OpensCitation : public testing::TestWithParam<OpensCase> {};

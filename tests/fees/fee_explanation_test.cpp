@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,17 +64,23 @@ std::vector<double> AmountsAround(const std::vector<double>& bounds)
     return amounts;
 }
 
-// The shown fee is the exact result rounded to the yuan, exact halves to the
-// even yuan: never more than half a yuan away.
-void ExpectRoundedFrom(double shown, const ExactAmount& exact)
+// The shown fee is within half a yuan of the exact result; where it is a
+// whole half away, the exact result is a half and the cause says which way
+// the calculator went: to the even yuan, or across by its double product.
+void ExpectRoundedFrom(double shown, const ExactAmount& exact, const std::optional<fees::CalculatorEnd>& way)
 {
-    const fees::Reconciliation reconciliation = fees::Reconcile(shown, exact);
-    EXPECT_LE(reconciliation.difference.Abs(), kHalf) << "shown " << shown << ", exact " << exact.Text(6);
-    if (reconciliation.difference.Abs() == kHalf) {
+    const ExactAmount difference = ExactAmount::OfBinaryValue(shown) - exact;
+    EXPECT_LE(difference.Abs(), kHalf) << "shown " << shown << ", exact " << exact.Text(6);
+    if (!way)
+        return;
+    EXPECT_EQ(way->cause == fees::Cause::None, difference.IsZero()) << "shown " << shown << ", exact " << exact.Text();
+    if (difference.Abs() == kHalf) {
         EXPECT_TRUE(exact.IsHalf());
-        EXPECT_TRUE(reconciliation.halfToEven) << "shown " << shown << ", exact " << exact.Text();
+        EXPECT_TRUE(way->cause == fees::Cause::HalfToEven || way->cause == fees::Cause::DoubleProduct)
+            << "shown " << shown << ", exact " << exact.Text();
+        // To the even yuan exactly when the cause is the half itself.
+        EXPECT_EQ(way->cause == fees::Cause::HalfToEven, std::fmod(shown, 2.0) == 0) << shown;
     }
-    EXPECT_EQ(reconciliation.halfToEven, !reconciliation.difference.IsZero() && exact.IsHalf());
 }
 
 class EveryBand : public testing::TestWithParam<ScheduleCase> {};
@@ -105,8 +113,14 @@ TEST_P(EveryBand, ShownFeeIsTheExactResultRounded)
                 EXPECT_EQ(low, explanation.exact.low);
                 EXPECT_EQ(high, explanation.exact.high);
             }
-            ExpectRoundedFrom(explanation.shownLow, explanation.exact.low);
-            ExpectRoundedFrom(explanation.shownHigh, explanation.exact.high);
+            // Every amount goes through the calculator's bands, but for an
+            // intellectual-property case without an amount; a maximum stands
+            // after the bands, which are what the cause tells of.
+            EXPECT_EQ(explanation.lowWay.has_value(), amount != 0 || schedule.explain != fees::ExplainIntellectualProperty);
+            const std::optional<fees::CalculatorEnd> lowWay = capped ? std::nullopt : explanation.lowWay;
+            ExpectRoundedFrom(explanation.shownLow, explanation.exact.low, lowWay);
+            ExpectRoundedFrom(explanation.shownHigh, explanation.exact.high,
+                              explanation.highWay ? explanation.highWay : lowWay);
         } else {
             // The calculator rounds the property-case fee first, then takes the
             // share of that; each rounding stays within half a yuan.
@@ -116,32 +130,36 @@ TEST_P(EveryBand, ShownFeeIsTheExactResultRounded)
             EXPECT_EQ(derived.shareDenominator, denominator);
             const ExactAmount propertyExact = explanation.steps[explanation.steps.size() - (denominator == 3 ? 2 : 3)]
                                                   .partialSum.low;
-            ExpectRoundedFrom(derived.propertyFee, propertyExact);
+            EXPECT_EQ(derived.exactPropertyFee, propertyExact);
+            ExpectRoundedFrom(derived.propertyFee, propertyExact, derived.property);
             if (derived.capped) {
                 EXPECT_EQ(explanation.shownLow, 300000);
             } else {
-                ExpectRoundedFrom(explanation.shownLow, D(derived.propertyFee).DividedBy(denominator));
+                ExpectRoundedFrom(explanation.shownLow, D(derived.propertyFee).DividedBy(denominator), std::nullopt);
             }
             // Against the regulation's exact share: a third stays within half a
-            // yuan; a half, rounded twice, within three quarters.
+            // yuan; a half, rounded twice, within three quarters (1337500: the
+            // calculator's 16837 halves to 8418.5 and goes to 8418, the exact
+            // half is 8418.75).
             const ExactAmount apart = (D(explanation.shownLow) - explanation.exact.low).Abs();
             if (denominator == 3)
                 EXPECT_LE(apart, kHalf);
             else
-                EXPECT_LT(apart, ExactAmount::Whole(3).DividedBy(4));
+                EXPECT_LE(apart, ExactAmount::Whole(3).DividedBy(4));
         }
 
         if (schedule.acceptanceFee) {
-            ASSERT_EQ(explanation.halvings.size(), 2u);
+            // Halves of the regulation's exact result, not of the shown fee.
+            ASSERT_EQ(explanation.halvings.size(), 3u);
             for (const fees::Halving& halving : explanation.halvings) {
-                EXPECT_EQ(halving.fee.low + halving.fee.low, D(explanation.shownLow));
-                EXPECT_EQ(halving.fee.high + halving.fee.high, D(explanation.shownHigh));
+                EXPECT_EQ(halving.fee.low + halving.fee.low, explanation.exact.low);
+                EXPECT_EQ(halving.fee.high + halving.fee.high, explanation.exact.high);
                 EXPECT_TRUE(halving.fee.low.IsDecimal());
-                EXPECT_LE(halving.fee.low.Decimals(), 2);
-                EXPECT_LE(halving.fee.high.Decimals(), 2);
             }
+            EXPECT_TRUE(explanation.noHalving.empty());
         } else {
             EXPECT_TRUE(explanation.halvings.empty());
+            EXPECT_FALSE(explanation.noHalving.empty());
         }
     }
 }
@@ -159,20 +177,27 @@ struct HalfCase {
     const char* typed;
     const char* exact;  // low end
     double shown;
-    bool halfToEven;
+    fees::Cause cause;
 };
 
+constexpr fees::Cause kEven = fees::Cause::HalfToEven;
+constexpr fees::Cause kRounding = fees::Cause::Rounding;
+constexpr fees::Cause kDouble = fees::Cause::DoubleProduct;
+
 const HalfCase kHalfCases[] = {
-    {"property 10020: 50.5 to 50", fees::ExplainPropertyCase, "10020", "50.5", 50, true},
-    {"property 10060: 51.5 to 52", fees::ExplainPropertyCase, "10060", "51.5", 52, true},
-    {"property 10001: 50.025 to 50", fees::ExplainPropertyCase, "10001", "50.025", 50, false},
-    {"property 100025: 2300.5 to 2300", fees::ExplainPropertyCase, "100025", "2300.5", 2300, true},
-    {"execution 10300: 54.5 to 54", fees::ExplainExecution, "10300", "54.5", 54, true},
-    {"preservation 1050: 30.5 to 30", fees::ExplainPreservation, "1050", "30.5", 30, true},
-    {"divorce 200100: 50.5 to 50", fees::ExplainDivorce, "200100", "50.5", 50, true},
-    {"divorce 200300: 51.5 to 52", fees::ExplainDivorce, "200300", "51.5", 52, true},
-    {"personality 50050: 100.5 to 100", fees::ExplainPersonalityRights, "50050", "100.5", 100, true},
-    {"agency 10010: lower 500.4", fees::ExplainAgencyFee, "10010", "500.4", 500, false},
+    {"property 10020: 50.5 to 50", fees::ExplainPropertyCase, "10020", "50.5", 50, kEven},
+    {"property 10060: 51.5 to 52", fees::ExplainPropertyCase, "10060", "51.5", 52, kEven},
+    {"property 10001: 50.025 to 50", fees::ExplainPropertyCase, "10001", "50.025", 50, kRounding},
+    {"property 100025: 2300.5 to 2300", fees::ExplainPropertyCase, "100025", "2300.5", 2300, kEven},
+    // 1337500 x 0.009 is 12037.499999999998 as a double.
+    {"property 1337500: 16837.5 to 16837", fees::ExplainPropertyCase, "1337500", "16837.5", 16837, kDouble},
+    {"property 1819500: 21175.5 to 21175", fees::ExplainPropertyCase, "1819500", "21175.5", 21175, kDouble},
+    {"execution 10300: 54.5 to 54", fees::ExplainExecution, "10300", "54.5", 54, kEven},
+    {"preservation 1050: 30.5 to 30", fees::ExplainPreservation, "1050", "30.5", 30, kEven},
+    {"divorce 200100: 50.5 to 50", fees::ExplainDivorce, "200100", "50.5", 50, kEven},
+    {"divorce 200300: 51.5 to 52", fees::ExplainDivorce, "200300", "51.5", 52, kEven},
+    {"personality 50050: 100.5 to 100", fees::ExplainPersonalityRights, "50050", "100.5", 100, kEven},
+    {"agency 10010: lower 500.4", fees::ExplainAgencyFee, "10010", "500.4", 500, kRounding},
 };
 
 class HalfYuan : public testing::TestWithParam<HalfCase> {};
@@ -183,7 +208,8 @@ TEST_P(HalfYuan, IsReconciled)
     const Explanation explanation = row.explain(row.typed);
     EXPECT_EQ(explanation.exact.low.Text(), row.exact);
     EXPECT_EQ(explanation.shownLow, row.shown);
-    EXPECT_EQ(fees::Reconcile(explanation.shownLow, explanation.exact.low).halfToEven, row.halfToEven);
+    ASSERT_TRUE(explanation.lowWay.has_value());
+    EXPECT_EQ(explanation.lowWay->cause, row.cause);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HalfYuan, testing::ValuesIn(kHalfCases),
@@ -362,7 +388,7 @@ const FixedCase kFixedCases[] = {
     {fees::FixedFee::NonProperty, "第十三条第（二）项", "50--100", true, "25", "50"},
     {fees::FixedFee::IntellectualPropertyNoAmount, "第十三条第（三）项", "500--1000", true, "250", "500"},
     {fees::FixedFee::LabourDispute, "第十三条第（四）项", "10", true, "5", "5"},
-    {fees::FixedFee::JurisdictionObjection, "第十三条第（六）项", "50--100", true, "25", "50"},
+    {fees::FixedFee::JurisdictionObjection, "第十三条第（六）项", "50--100", false, "", ""},
     {fees::FixedFee::AdministrativeTrademarkPatent, "第十三条第（五）项", "100", true, "50", "50"},
     {fees::FixedFee::AdministrativeOther, "第十三条第（五）项", "50", true, "25", "25"},
     {fees::FixedFee::ExecutionWithoutAmount, "第十四条第（一）项", "50--500", false, "", ""},
@@ -392,7 +418,9 @@ TEST_P(FixedFees, CiteTheirItem)
     EXPECT_EQ(written, row.text);
     EXPECT_EQ(D(explanation.shownLow), explanation.exact.low);
     EXPECT_EQ(D(explanation.shownHigh), explanation.exact.high);
-    EXPECT_EQ(explanation.halvings.size(), row.halved ? 2u : 0u);
+    EXPECT_EQ(explanation.halvings.size(), row.halved ? 3u : 0u);
+    EXPECT_EQ(explanation.noHalving.empty(), row.halved);
+    EXPECT_EQ(fees::FixedFeeText(row.fee), row.text);
     for (const fees::Halving& halving : explanation.halvings) {
         EXPECT_EQ(halving.fee.low.Text(), row.halfLow);
         EXPECT_EQ(halving.fee.high.Text(), row.halfHigh);
@@ -404,16 +432,45 @@ INSTANTIATE_TEST_SUITE_P(Fees, FixedFees, testing::ValuesIn(kFixedCases),
                              return CaseName(info.index, info.param.text);
                          });
 
-TEST(Halvings, CiteArticlesFifteenAndSixteen)
+TEST(Halvings, CiteArticlesFifteenSixteenAndEighteen)
 {
     const Explanation explanation = fees::ExplainDivorce("300000");
-    ASSERT_EQ(explanation.halvings.size(), 2u);
+    ASSERT_EQ(explanation.halvings.size(), 3u);
     EXPECT_EQ(fees::CitationText(explanation.halvings[0].citation), "第十五条");
     EXPECT_EQ(fees::CitationText(explanation.halvings[1].citation), "第十六条");
+    EXPECT_EQ(fees::CitationText(explanation.halvings[2].citation), "第十八条");
     EXPECT_EQ(explanation.halvings[0].fee.low.Text(), "275");
     EXPECT_EQ(explanation.halvings[0].fee.high.Text(), "400");
-    EXPECT_EQ(fees::ExplainPropertyCase("10060").halvings[1].fee.low.Text(), "26");
-    EXPECT_EQ(fees::ExplainPropertyCase("1234567").halvings[0].fee.low.Text(), "7955.5");
+    // Half the exact result, as judgments write it: not half the shown fee.
+    EXPECT_EQ(fees::ExplainPropertyCase("10060").halvings[1].fee.low.Text(), "25.75");
+    EXPECT_EQ(fees::ExplainPropertyCase("10020").halvings[0].fee.low.Text(), "25.25");
+    EXPECT_EQ(fees::ExplainPropertyCase("1337500").halvings[2].fee.low.Text(), "8418.75");
+    EXPECT_EQ(fees::ExplainPropertyCase("1234567").halvings[0].fee.low.Text(), "7955.5515");
+}
+
+// Where a user goes wrong: the amount to type on appeal and retrial, the
+// provinces' ranges, and why some fees have no halves.
+TEST(Notes, StandWhereTheyApply)
+{
+    auto citations = [](const std::vector<fees::Note>& notes) {
+        std::vector<std::string> texts;
+        for (const fees::Note& note : notes)
+            texts.push_back(fees::CitationText(note.citation));
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(citations(fees::ExplainPropertyCase("150000").inputNotes), (Texts{"第十七条", "第十九条"}));
+    EXPECT_EQ(citations(fees::ExplainIntellectualProperty("150000").inputNotes), (Texts{"第十七条", "第十九条"}));
+    EXPECT_TRUE(fees::ExplainExecution("150000").inputNotes.empty());
+    EXPECT_EQ(citations(fees::ExplainDivorce("300000").notes), (Texts{"第十三条第二款"}));
+    EXPECT_EQ(citations(fees::ExplainPersonalityRights("300000").notes), (Texts{"第十三条第二款"}));
+    EXPECT_EQ(citations(fees::ExplainIntellectualProperty("0").notes), (Texts{"第十三条第二款"}));
+    EXPECT_EQ(citations(fees::ExplainFixedFee(fees::FixedFee::NonProperty).notes), (Texts{"第十三条第二款"}));
+    EXPECT_EQ(citations(fees::ExplainFixedFee(fees::FixedFee::JurisdictionObjection).notes), (Texts{"第十三条第二款"}));
+    EXPECT_TRUE(fees::ExplainFixedFee(fees::FixedFee::LabourDispute).notes.empty());
+    EXPECT_TRUE(fees::ExplainPropertyCase("150000").notes.empty());
+    EXPECT_FALSE(fees::ExplainAgencyFee("150000").noHalving.empty());
+    EXPECT_FALSE(fees::ExplainPaymentOrder("150000").noHalving.empty());
 }
 
 }  // namespace

@@ -158,6 +158,51 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadingStop, testing::ValuesIn(kStopCases),
                              return CaseName(info.index, info.param.text);
                          });
 
+// What the explanation tells of a reading: the radix of '&H' and '&O'
+// numbers, and whether a number out of range was too large or too small.
+struct KindCase {
+    std::string_view text;
+    int radix;
+    bool outOfRange;
+    bool tooSmall;
+};
+
+constexpr KindCase kKindCases[] = {
+    {"&H10"sv, 16, false, false},
+    {"&h1F"sv, 16, false, false},
+    {"&O17"sv, 8, false, false},
+    {"&o7"sv, 8, false, false},
+    {"10"sv, 10, false, false},
+    {"&H"sv, 10, false, false},  // no digits: no number at all
+    {"1E400"sv, 10, true, false},
+    {"-1E400"sv, 10, true, false},
+    {"0.0001E309"sv, 10, false, false},
+    {"100000E304"sv, 10, true, false},
+    {"1E-400"sv, 10, true, true},
+    {"-1E-400"sv, 10, true, true},
+    {"5E-324"sv, 10, true, true},   // a subnormal
+    {"0.00001E-304"sv, 10, true, true},
+    {"1000E-310"sv, 10, false, false},
+    {"1E99999999999999999999"sv, 10, true, false},
+    {"1E-99999999999999999999"sv, 10, true, true},
+};
+
+class ReadingKind : public testing::TestWithParam<KindCase> {};
+
+TEST_P(ReadingKind, IsTold)
+{
+    const KindCase& row = GetParam();
+    const fees::AmountReading reading = fees::ReadLeadingAmount(row.text);
+    EXPECT_EQ(reading.radix, row.radix);
+    EXPECT_EQ(reading.outOfRange, row.outOfRange);
+    EXPECT_EQ(reading.tooSmall, row.tooSmall);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadingKind, testing::ValuesIn(kKindCases),
+                         [](const testing::TestParamInfo<KindCase>& info) {
+                             return CaseName(info.index, info.param.text);
+                         });
+
 // One reader: ReadAmount is what ReadLeadingAmount finds, and the part of the
 // text that reading took holds the whole number.
 TEST(ReadingStop, UsedPartReadsAlikeForEveryTableText)

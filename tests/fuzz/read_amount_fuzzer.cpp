@@ -89,12 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const fees::Explanation explanation = fees::ExplainPropertyCase(text);
     Check(explanation.shownLow == propertyFee && !explanation.steps.empty());
-    // In whole fen up to 10^12 yuan the double products are exact enough for
-    // the shown fee to be the exact result rounded; beyond, the explanation
-    // shows whatever difference there is.
+    // In whole fen up to 10^12 yuan the shown fee is within half a yuan of
+    // the exact result (its double product may fall on the other side of an
+    // exact half, as at 1337500); beyond, the explanation shows whatever
+    // difference there is. The cause is told wherever they differ.
+    const fees::ExactAmount difference =
+        fees::ExactAmount::OfBinaryValue(explanation.shownLow) - explanation.exact.low;
     if (std::fabs(amount) <= 1e12 && std::trunc(amount * 100) == amount * 100)
-        Check(fees::Reconcile(explanation.shownLow, explanation.exact.low).difference.Abs() <=
-              fees::ExactAmount::Whole(1).DividedBy(2));
+        Check(difference.Abs() <= fees::ExactAmount::Whole(1).DividedBy(2));
+    Check(explanation.lowWay.has_value() && (explanation.lowWay->cause == fees::Cause::None) == difference.IsZero());
     if (const auto words = fees::UppercaseFeeText(text))
         Check(words->rfind("人民币", 0) == 0);
     return 0;

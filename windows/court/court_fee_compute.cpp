@@ -30,6 +30,13 @@ QString rangeText(fees::FeeRange range)
 
 std::string typedText(const QLineEdit *box) { return box->text().toStdString(); }
 
+// A fixed fee's text, written once in the fee rules.
+QString fixedFeeText(fees::FixedFee fee)
+{
+    const std::string_view text = fees::FixedFeeText(fee);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 }  // namespace
 
 void Form7::explainResult(int tab, const QString &caseType, fees::Explanation explanation)
@@ -55,14 +62,14 @@ void Form7::computeCivil()
     }
     if (t == QStringLiteral("非财产案件")) {
         Text12->clear();
-        Text11->setText(QStringLiteral("50--100"));
+        Text11->setText(fixedFeeText(fees::FixedFee::NonProperty));
         explainResult(kCivilTab, t, fees::ExplainFixedFee(fees::FixedFee::NonProperty));
     }
     if (t == QStringLiteral("知识产权案件")) {
         const double x = readAmount(Text12);
         if (x == 0) {
             Text12->clear();
-            Text11->setText(QStringLiteral("500--1000"));
+            Text11->setText(fixedFeeText(fees::FixedFee::IntellectualPropertyNoAmount));
         } else {
             // With an amount it is charged as a property case.
             Text12->setText(numberText(x));
@@ -77,11 +84,11 @@ void Form7::computeCivil()
         explainResult(kCivilTab, t, fees::ExplainPersonalityRights(typed));
     }
     if (t == QStringLiteral("劳动争议案件")) {
-        Text11->setText(QStringLiteral("10"));
+        Text11->setText(fixedFeeText(fees::FixedFee::LabourDispute));
         explainResult(kCivilTab, t, fees::ExplainFixedFee(fees::FixedFee::LabourDispute));
     }
     if (t == QStringLiteral("管辖权异议不成立")) {
-        Text11->setText(QStringLiteral("50--100"));
+        Text11->setText(fixedFeeText(fees::FixedFee::JurisdictionObjection));
         explainResult(kCivilTab, t, fees::ExplainFixedFee(fees::FixedFee::JurisdictionObjection));
     }
 }
@@ -91,11 +98,11 @@ void Form7::computeAdministrative()
     // Per-case fees only: the amount box is neither read nor written.
     const QString t = Combo2->currentText();
     if (t == QStringLiteral("其他行政案件")) {
-        Text2->setText(QStringLiteral("50"));
+        Text2->setText(fixedFeeText(fees::FixedFee::AdministrativeOther));
         explainResult(kAdministrativeTab, t, fees::ExplainFixedFee(fees::FixedFee::AdministrativeOther));
     }
     if (t == QStringLiteral("商标/专利/海事行政案件")) {
-        Text2->setText(QStringLiteral("100"));
+        Text2->setText(fixedFeeText(fees::FixedFee::AdministrativeTrademarkPatent));
         explainResult(kAdministrativeTab, t, fees::ExplainFixedFee(fees::FixedFee::AdministrativeTrademarkPatent));
     }
 }
@@ -111,7 +118,7 @@ void Form7::computeApplication()
         explainResult(kApplicationTab, t, fees::ExplainExecution(typed));
     }
     if (t == QStringLiteral("其他案件执行")) {
-        Text7->setText(QStringLiteral("50--500"));
+        Text7->setText(fixedFeeText(fees::FixedFee::ExecutionWithoutAmount));
         explainResult(kApplicationTab, t, fees::ExplainFixedFee(fees::FixedFee::ExecutionWithoutAmount));
     }
     if (t == QStringLiteral("申请保全")) {
@@ -123,27 +130,27 @@ void Form7::computeApplication()
     if (t == QStringLiteral("申请支付令")) {
         // One third of the property-case fee.
         const double x = readAmount(Text8);
-        const double f = fees::PropertyCaseFee(x);
         Text8->setText(numberText(x));
-        Text7->setText(numberText(fees::RoundHalfEven(f / 3)));
+        Text7->setText(numberText(fees::PaymentOrderFee(x)));
         explainResult(kApplicationTab, t, fees::ExplainPaymentOrder(typed));
     }
     if (t == QStringLiteral("申请公示催告")) {
-        Text7->setText(QStringLiteral("100"));
+        Text7->setText(fixedFeeText(fees::FixedFee::PublicSummons));
         explainResult(kApplicationTab, t, fees::ExplainFixedFee(fees::FixedFee::PublicSummons));
     }
     if (t == QStringLiteral("申请撤销仲裁裁决或者认定仲裁协议效力")) {
-        Text7->setText(QStringLiteral("400"));
+        Text7->setText(fixedFeeText(fees::FixedFee::ArbitralAward));
         explainResult(kApplicationTab, t, fees::ExplainFixedFee(fees::FixedFee::ArbitralAward));
     }
     if (t == QStringLiteral("破产案件")) {
-        // Half the property-case fee, at most 300,000 (tested before rounding).
+        // Half the property-case fee; the maximum, tested before rounding,
+        // overwrites the rounded half.
         const double x = readAmount(Text8);
-        const double f = fees::PropertyCaseFee(x);
+        const fees::BankruptcySteps fee = fees::BankruptcyFeeSteps(x);
         Text8->setText(numberText(x));
-        Text7->setText(numberText(fees::RoundHalfEven(f / 2)));
-        if (f / 2 > 300000)
-            Text7->setText(QStringLiteral("300000"));
+        Text7->setText(numberText(fee.rounded));
+        if (fee.capped)
+            Text7->setText(numberText(fee.fee));
         explainResult(kApplicationTab, t, fees::ExplainBankruptcy(typed));
     }
 }
@@ -153,23 +160,23 @@ void Form7::computeMaritime()
     // Per-application fees only: the amount box is neither read nor written.
     const QString t = Combo4->currentText();
     if (t == QStringLiteral("申请设立海事赔偿责任限制基金")) {
-        Text13->setText(QStringLiteral("1000--10000"));
+        Text13->setText(fixedFeeText(fees::FixedFee::MaritimeLiabilityFund));
         explainResult(kMaritimeTab, t, fees::ExplainFixedFee(fees::FixedFee::MaritimeLiabilityFund));
     }
     if (t == QStringLiteral("申请海事强制令")) {
-        Text13->setText(QStringLiteral("1000--5000"));
+        Text13->setText(fixedFeeText(fees::FixedFee::MaritimeInjunction));
         explainResult(kMaritimeTab, t, fees::ExplainFixedFee(fees::FixedFee::MaritimeInjunction));
     }
     if (t == QStringLiteral("申请船舶优先权催告")) {
-        Text13->setText(QStringLiteral("1000--5000"));
+        Text13->setText(fixedFeeText(fees::FixedFee::MaritimeLienSummons));
         explainResult(kMaritimeTab, t, fees::ExplainFixedFee(fees::FixedFee::MaritimeLienSummons));
     }
     if (t == QStringLiteral("申请海事债权登记")) {
-        Text13->setText(QStringLiteral("1000"));
+        Text13->setText(fixedFeeText(fees::FixedFee::MaritimeClaimRegistration));
         explainResult(kMaritimeTab, t, fees::ExplainFixedFee(fees::FixedFee::MaritimeClaimRegistration));
     }
     if (t == QStringLiteral("申请共同海损理算")) {
-        Text13->setText(QStringLiteral("1000"));
+        Text13->setText(fixedFeeText(fees::FixedFee::MaritimeGeneralAverage));
         explainResult(kMaritimeTab, t, fees::ExplainFixedFee(fees::FixedFee::MaritimeGeneralAverage));
     }
 }

@@ -71,7 +71,14 @@ QStringList inputLines(const fees::Explanation &explanation)
     lines << (typed.empty() ? QStringLiteral("输入的文字：（空）") : QStringLiteral("输入的文字：") + quoted(QString::fromStdString(typed)));
     lines << QStringLiteral("读得金额：") + number(reading.amount);
     if (reading.outOfRange)
-        lines << QStringLiteral("这个数超出了可以计算的范围，按 0 计。");
+        lines << (reading.tooSmall ? QStringLiteral("这个数太小，无法计算，按 0 计。")
+                                   : QStringLiteral("这个数太大，无法计算，按 0 计。"));
+    if (reading.number && reading.radix == 16)
+        lines << QStringLiteral("以“&H”开头的数是十六进制数：其后的数字按十六进制读，不是十进制，所以读得 ") + number(reading.amount) +
+                     QStringLiteral("。");
+    if (reading.number && reading.radix == 8)
+        lines << QStringLiteral("以“&O”开头的数是八进制数：其后的数字按八进制读，不是十进制，所以读得 ") + number(reading.amount) +
+                     QStringLiteral("。");
     if (reading.used < typed.size()) {
         const QString rest = QString::fromStdString(typed.substr(reading.used));
         if (reading.number) {
@@ -120,16 +127,153 @@ QString stepLine(int number, const fees::Step &step)
     return line + QStringLiteral("。");
 }
 
-// "与精确结果相同" or how the calculator's rounding reached the shown fee.
-QString reconciliation(double shown, const fees::ExactAmount &exact)
+// A double exactly as the calculator holds it: every digit of its binary value.
+QString binary(double value) { return QString::fromStdString(fees::ExactAmount::OfBinaryValue(value).Text()); }
+
+// A double that the calculator rounds: the shortest decimal that reads back
+// as it, which shows where it lies against the half (12037.499999999998);
+// a whole double exactly.
+QString roundedFrom(double value)
 {
-    const fees::Reconciliation result = fees::Reconcile(shown, exact);
-    if (result.difference.IsZero())
-        return QStringLiteral("与精确结果相同。");
-    QString text = QStringLiteral("与精确结果相差 ") + yuan(result.difference.Abs()) + QStringLiteral("：本计算器把费用按元取整");
-    if (result.halfToEven)
+    const fees::ExactAmount exact = fees::ExactAmount::OfBinaryValue(value);
+    if (exact.IsWhole())
+        return QString::fromStdString(exact.Text());
+    return QString::fromStdString(fees::ExactAmount::FromDouble(value).Text());
+}
+
+QString plainAmount(const fees::ExactAmount &value) { return QString::fromStdString(value.Text()); }
+
+// "A → B", the rounding to whole yuan of a double the calculator rounds.
+QString roundingClaim(double value, double rounded)
+{
+    const fees::ExactAmount exact = fees::ExactAmount::OfBinaryValue(value);
+    QString text = QStringLiteral("取整");
+    if (exact.IsHalf())
         text += QStringLiteral("，恰为半元时取双数（四舍六入五成双）");
-    return text + QStringLiteral("，") + amount(exact) + QStringLiteral(" → ") + number(shown) + QStringLiteral("。");
+    return text + QStringLiteral("：") + roundedFrom(value) + QStringLiteral(" → ") + binary(rounded);
+}
+
+QString signedTerm(long long value)
+{
+    return value < 0 ? QStringLiteral(" − ") + QString::number(-value) : QStringLiteral(" + ") + QString::number(value);
+}
+
+// How the calculator reached one end by its double arithmetic, from its
+// formula to the end's fee before any maximum.
+QString calculatorWay(const fees::CalculatorEnd &way)
+{
+    const fees::BandEvaluation &evaluation = way.evaluation;
+    if (evaluation.band == 0)
+        return QStringLiteral("本计算器按每件的固定费用得 ") + binary(evaluation.fee) + QStringLiteral(" 元");
+    const long long base = evaluation.rate.base;
+    QString formula;
+    if (way.multiplicand == fees::Multiplicand::WholeAmount) {
+        formula = plainAmount(way.exactMultiplicand) + QStringLiteral(" × ") + percent(evaluation.rate.perMille);
+    } else {
+        formula = u'(' + plainAmount(way.exactMultiplicand + fees::ExactAmount::Whole(way.lowerBound)) +
+                  QStringLiteral(" − ") + QString::number(way.lowerBound) + QStringLiteral(") × ") +
+                  percent(evaluation.rate.perMille);
+        if (way.multiplicand == fees::Multiplicand::ExcessPlusBase)
+            formula += signedTerm(base);
+    }
+    QString text = QStringLiteral("本计算器的算法（第 ") + QString::number(evaluation.band + 1) + QStringLiteral(" 档）：") +
+                   formula + equals(way.exactProduct);
+    const fees::ExactAmount product = fees::ExactAmount::OfBinaryValue(evaluation.product);
+    // A double that reads as the exact product is the nearest to it and
+    // rounds as it does: only one that reads otherwise is named.
+    if (!(fees::ExactAmount::FromDouble(evaluation.product) == way.exactProduct)) {
+        text += QStringLiteral("，但按设计以二进制浮点（双精度）计算，得 ") + roundedFrom(evaluation.product) +
+                (product < way.exactProduct ? QStringLiteral("，比精确值略小") : QStringLiteral("，比精确值略大"));
+    }
+    if (!product.IsWhole())
+        text += QStringLiteral("；") + roundingClaim(evaluation.product, evaluation.rounded);
+    double fee = evaluation.rounded;
+    if (way.multiplicand != fees::Multiplicand::ExcessPlusBase) {
+        fee = evaluation.rounded + double(base);
+        text += QStringLiteral("；") + binary(evaluation.rounded) + signedTerm(base);
+        const fees::ExactAmount sum = fees::ExactAmount::OfBinaryValue(evaluation.rounded) + fees::ExactAmount::Whole(base);
+        text += sum == fees::ExactAmount::OfBinaryValue(fee) ? QStringLiteral(" = ") : QStringLiteral("，以双精度相加得 ");
+        text += binary(fee);
+    }
+    if (way.lowPlusSpan) {
+        text += QStringLiteral(" 元，即下限；上限为下限加 ") + QString::number(way.span) + QStringLiteral(" 元：") + binary(fee) +
+                QStringLiteral(" + ") + QString::number(way.span) + QStringLiteral(" = ") + binary(evaluation.fee);
+    }
+    return text + QStringLiteral(" 元");
+}
+
+// "即精确结果按元取整：50.5 → 50", where that is how the shown fee stands
+// to the exact result.
+QString exactRoundingClaim(double shown, const fees::ExactAmount &exact)
+{
+    if (exact.IsWhole() || !(exact.RoundedHalfEven() == fees::ExactAmount::OfBinaryValue(shown)))
+        return {};
+    return QStringLiteral("；即精确结果按元取整") +
+           (exact.IsHalf() ? QStringLiteral("，恰为半元时取双数（四舍六入五成双）") : QString()) + QStringLiteral("：") +
+           plainAmount(exact) + QStringLiteral(" → ") + binary(shown);
+}
+
+// "与精确结果相同" or exactly how the calculator's doubles reached the shown
+// fee instead.
+QString reconciliation(double shown, const fees::ExactAmount &exact, const std::optional<fees::CalculatorEnd> &way)
+{
+    const fees::ExactAmount difference = fees::ExactAmount::OfBinaryValue(shown) - exact;
+    if (difference.IsZero())
+        return QStringLiteral("与精确结果相同。");
+    QString text = QStringLiteral("与精确结果 ") + yuan(exact) + QStringLiteral("相差 ") + yuan(difference.Abs()) +
+                   QStringLiteral("。");
+    if (!way)
+        return text;
+    text += calculatorWay(*way);
+    if (!(fees::ExactAmount::OfBinaryValue(way->evaluation.fee) == fees::ExactAmount::OfBinaryValue(shown)))
+        text += QStringLiteral("，按最高额为 ") + binary(shown) + QStringLiteral(" 元");
+    if (way->cause == fees::Cause::DoubleProduct)
+        text += QStringLiteral("。相差的原因是乘积的二进制浮点误差，不是按元取整");
+    else
+        text += exactRoundingClaim(shown, exact);
+    return text + QStringLiteral("。");
+}
+
+// A payment order's or a bankruptcy's fee: the calculator's own
+// property-case fee first, then the share of that double.
+QStringList derivedLines(const fees::Explanation &explanation)
+{
+    const fees::DerivedFee &derived = *explanation.derived;
+    QStringList lines;
+    const fees::ExactAmount property = fees::ExactAmount::OfBinaryValue(derived.propertyFee);
+    if (property == derived.exactPropertyFee) {
+        lines << QStringLiteral("本计算器先算出财产案件受理费 ") + binary(derived.propertyFee) + QStringLiteral(" 元，与其精确值相同。");
+    } else {
+        QString text = QStringLiteral("本计算器先算出财产案件受理费 ") + binary(derived.propertyFee) + QStringLiteral(" 元，其精确值为 ") +
+                       yuan(derived.exactPropertyFee) + QStringLiteral("。") + calculatorWay(derived.property);
+        if (derived.property.cause == fees::Cause::DoubleProduct)
+            text += QStringLiteral("。此处与精确值相差的原因是乘积的二进制浮点误差，不是按元取整");
+        else
+            text += exactRoundingClaim(derived.propertyFee, derived.exactPropertyFee);
+        lines << text + QStringLiteral("。");
+    }
+    const QString denominator = QString::number(derived.shareDenominator);
+    const fees::ExactAmount exactShare = property.DividedBy(derived.shareDenominator);
+    QString share = QStringLiteral("再取 1/") + denominator + QStringLiteral("：") + binary(derived.propertyFee) +
+                    QStringLiteral(" × 1/") + denominator;
+    share += fees::ExactAmount::OfBinaryValue(derived.share) == exactShare ? QStringLiteral(" = ")
+                                                                          : QStringLiteral("，按双精度计算得 ");
+    share += roundedFrom(derived.share);
+    if (derived.capped) {
+        share += QStringLiteral(" 元，超过 ") + yuan(derived.cap) + QStringLiteral("，按 ") + yuan(derived.cap);
+    } else {
+        if (!fees::ExactAmount::OfBinaryValue(derived.share).IsWhole())
+            share += QStringLiteral("；") + roundingClaim(derived.share, explanation.shownLow);
+        share += QStringLiteral(" 元");
+        if (derived.hasCap)
+            share += QStringLiteral("，未超过 ") + yuan(derived.cap);
+    }
+    lines << share + QStringLiteral("。");
+    const fees::ExactAmount apart = (fees::ExactAmount::OfBinaryValue(explanation.shownLow) - explanation.exact.low).Abs();
+    lines << (apart.IsZero() ? QStringLiteral("与精确结果相同。")
+                             : QStringLiteral("与精确结果 ") + yuan(explanation.exact.low) + QStringLiteral("相差 ") +
+                                   yuan(apart) + QStringLiteral("。"));
+    return lines;
 }
 
 QStringList shownLines(const fees::Explanation &explanation, const FeeNames &names)
@@ -138,44 +282,57 @@ QStringList shownLines(const fees::Explanation &explanation, const FeeNames &nam
     if (!names.low.isEmpty()) {
         // Two boxes: the upper limit is written first.
         lines << names.high + QStringLiteral("：") + number(explanation.shownHigh) + QStringLiteral(" 元，") +
-                     reconciliation(explanation.shownHigh, explanation.exact.high);
+                     reconciliation(explanation.shownHigh, explanation.exact.high, explanation.highWay);
         lines << names.low + QStringLiteral("：") + number(explanation.shownLow) + QStringLiteral(" 元，") +
-                     reconciliation(explanation.shownLow, explanation.exact.low);
+                     reconciliation(explanation.shownLow, explanation.exact.low, explanation.lowWay);
         return lines;
     }
     lines << names.whole + QStringLiteral("：") + QString::fromStdString(explanation.shownText);
-    if (const auto &derived = explanation.derived) {
-        const fees::ExactAmount share = fees::ExactAmount::FromDouble(derived->propertyFee).DividedBy(derived->shareDenominator);
-        QString how = QStringLiteral("本计算器先把财产案件受理费按元取整为 ") + number(derived->propertyFee) +
-                      QStringLiteral(" 元，再取 1/") + QString::number(derived->shareDenominator) + QStringLiteral("：") +
-                      number(derived->propertyFee) + QStringLiteral(" × 1/") + QString::number(derived->shareDenominator) +
-                      equals(share) + QStringLiteral(" 元");
-        if (derived->capped) {
-            how += QStringLiteral("，超过 ") + yuan(derived->cap) + QStringLiteral("，按 ") + yuan(derived->cap) + u'。';
-        } else {
-            const fees::Reconciliation rounding = fees::Reconcile(explanation.shownLow, share);
-            how += rounding.difference.IsZero() ? QStringLiteral("。")
-                                                : (rounding.halfToEven ? QStringLiteral("，按元取整，恰为半元时取双数（四舍六入五成双）：")
-                                                                       : QStringLiteral("，按元取整：")) +
-                                                      amount(share) + QStringLiteral(" → ") + number(explanation.shownLow) +
-                                                      QStringLiteral("。");
-        }
-        lines << how;
-        const fees::ExactAmount apart = (fees::ExactAmount::FromDouble(explanation.shownLow) - explanation.exact.low).Abs();
-        lines << (apart.IsZero() ? QStringLiteral("与精确结果相同。")
-                                 : QStringLiteral("与不先取整的精确结果 ") + yuan(explanation.exact.low) +
-                                       QStringLiteral("相差 ") + yuan(apart) + QStringLiteral("。"));
+    if (explanation.derived) {
+        lines << derivedLines(explanation);
         return lines;
     }
     if (explanation.range) {
         lines << QStringLiteral("下限 ") + number(explanation.shownLow) + QStringLiteral(" 元，") +
-                     reconciliation(explanation.shownLow, explanation.exact.low);
+                     reconciliation(explanation.shownLow, explanation.exact.low, explanation.lowWay);
         lines << QStringLiteral("上限 ") + number(explanation.shownHigh) + QStringLiteral(" 元，") +
-                     reconciliation(explanation.shownHigh, explanation.exact.high);
+                     reconciliation(explanation.shownHigh, explanation.exact.high, explanation.highWay);
     } else {
-        lines << reconciliation(explanation.shownLow, explanation.exact.low);
+        lines << reconciliation(explanation.shownLow, explanation.exact.low, explanation.lowWay);
     }
     return lines;
+}
+
+// Half of an exact fee: exactly where it has at most two decimals, else
+// rounded to the fen after "≈".
+QString half(const fees::ExactAmount &fee)
+{
+    const fees::ExactAmount value = fee.DividedBy(2);
+    if (value.IsDecimal() && value.Decimals() <= 2)
+        return plainAmount(value) + QStringLiteral(" 元");
+    return QStringLiteral("≈") + plainAmount(value.RoundedTo(2)) + QStringLiteral(" 元");
+}
+
+QString halvingLine(const fees::Halving &halving, const fees::Explanation &explanation)
+{
+    const fees::ExactRange &exact = explanation.exact;
+    const bool single = exact.low == exact.high && explanation.shownLow == explanation.shownHigh;
+    QString text = qs(halving.rule) + QStringLiteral("：");
+    if (single)
+        text += QStringLiteral("精确结果 ") + yuan(exact.low) + QStringLiteral("的一半为 ") + half(exact.low);
+    else
+        text += QStringLiteral("精确结果的一半为 ") + half(exact.low) + QStringLiteral("至 ") + half(exact.high);
+    const bool differs = !(fees::ExactAmount::OfBinaryValue(explanation.shownLow) == exact.low) ||
+                         !(fees::ExactAmount::OfBinaryValue(explanation.shownHigh) == exact.high);
+    if (differs) {
+        const fees::ExactAmount low = fees::ExactAmount::OfBinaryValue(explanation.shownLow);
+        const fees::ExactAmount high = fees::ExactAmount::OfBinaryValue(explanation.shownHigh);
+        if (single)
+            text += QStringLiteral("；按显示的费用 ") + yuan(low) + QStringLiteral("减半则为 ") + half(low);
+        else
+            text += QStringLiteral("；按显示的费用减半则为 ") + half(low) + QStringLiteral("至 ") + half(high);
+    }
+    return text + u'。';
 }
 
 QStringList uppercaseLines(const fees::Explanation &explanation, const FeeNames &names)
@@ -210,6 +367,15 @@ void addLink(QList<ExplanationBlock> &blocks, const fees::Citation &citation)
     blocks.append({ExplanationBlock::Link, QString::fromStdString(fees::CitationText(citation)), citation});
 }
 
+// Each note under the link to its article.
+void addNotes(QList<ExplanationBlock> &blocks, const std::vector<fees::Note> &notes)
+{
+    for (const fees::Note &note : notes) {
+        addLink(blocks, note.citation);
+        addText(blocks, {qs(note.text)});
+    }
+}
+
 }  // namespace
 
 QList<ExplanationBlock> formatExplanation(const QString &caseType, const fees::Explanation &explanation,
@@ -221,6 +387,7 @@ QList<ExplanationBlock> formatExplanation(const QString &caseType, const fees::E
     if (explanation.typed) {
         addHeading(blocks, QStringLiteral("输入"));
         addText(blocks, inputLines(explanation));
+        addNotes(blocks, explanation.inputNotes);
     }
 
     addHeading(blocks, QStringLiteral("按规定计算"));
@@ -245,13 +412,18 @@ QList<ExplanationBlock> formatExplanation(const QString &caseType, const fees::E
 
     addHeading(blocks, QStringLiteral("显示的费用"));
     addText(blocks, shownLines(explanation, names));
+    addNotes(blocks, explanation.notes);
 
     if (!explanation.halvings.empty()) {
-        addHeading(blocks, QStringLiteral("减半交纳（精确的一半，不取整）"));
+        addHeading(blocks, QStringLiteral("减半交纳（按规定的精确结果减半）"));
         for (const fees::Halving &halving : explanation.halvings) {
             addLink(blocks, halving.citation);
-            addText(blocks, {qs(halving.rule) + QStringLiteral("：") + yuanRange(halving.fee) + u'。'});
+            addText(blocks, {halvingLine(halving, explanation)});
         }
+    }
+    if (!explanation.noHalving.empty()) {
+        addHeading(blocks, QStringLiteral("减半交纳"));
+        addText(blocks, {qs(explanation.noHalving)});
     }
 
     const QStringList uppercase = uppercaseLines(explanation, names);

@@ -13,7 +13,7 @@ namespace explain {
 namespace {
 
 constexpr qreal kMarginMm = 20;
-constexpr qreal kFooterMm = 8;  // room for the page number, inside the bottom margin's printable part
+constexpr qreal kFooterMm = 8;  // room for the page number, above the bottom margin
 constexpr int kPictureDpi = 96;
 
 // A copy laid out for `device`, whose metrics set the fonts' sizes, with the
@@ -35,7 +35,7 @@ std::unique_ptr<QTextDocument> layOut(const QTextDocument &sheet, QPaintDevice *
 QPageLayout sheetPageLayout()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm - kFooterMm), QPageLayout::Millimeter);
+                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
 }
 
 int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device)
@@ -88,7 +88,7 @@ QImage sheetPicture(const QTextDocument &sheet, qreal devicePixelRatio)
     measure.setDotsPerMeterX(dotsPerMetre);
     measure.setDotsPerMeterY(dotsPerMetre);
     std::unique_ptr<QTextDocument> laid = layOut(sheet, &measure, full.width() - margin.left() - margin.right());
-    const qreal height = margin.top() + laid->size().height() + margin.left();
+    const qreal height = margin.top() + laid->size().height() + margin.bottom();
 
     QImage picture(QSize(qRound(full.width() * devicePixelRatio), qRound(std::ceil(height) * devicePixelRatio)),
                    QImage::Format_RGB32);

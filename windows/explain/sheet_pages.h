@@ -13,7 +13,7 @@ QPageLayout sheetPageLayout();
 
 // Lays `sheet` out on the pages of `device` (a printer or a PDF writer, with
 // its page layout already set) and paints it, with "第 1 页，共 2 页" under
-// each page when there is more than one. Returns the number of pages, 0 when
+// each page when there is more than one, above the bottom margin. Returns the number of pages, 0 when
 // the device cannot be painted on.
 int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device);
 
