@@ -7,6 +7,8 @@
 #include "fees/property_case_fee.h"
 #include "fees/rounding.h"
 
+#include <cmath>
+
 namespace fees {
 namespace {
 
@@ -226,6 +228,11 @@ DerivedFee Derived(const Explanation& explanation, int denominator)
 
 Cause RoundingCause(double value, const ExactAmount& exact)
 {
+    // From 2^53 on a double cannot hold every whole yuan: the difference is
+    // that of the magnitude, not of a product near a half.
+    constexpr double kEveryYuan = 9007199254740992.0;
+    if (!(std::fabs(value) < kEveryYuan) && !(ExactAmount::OfBinaryValue(value) == exact))
+        return Cause::Other;
     const ExactAmount exactRounded = exact.RoundedHalfEven();
     if (!(ExactAmount::OfBinaryValue(RoundHalfEven(value)) == exactRounded))
         return Cause::DoubleProduct;

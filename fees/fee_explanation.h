@@ -67,7 +67,7 @@ enum class Cause {
     HalfToEven,     // the exact product lies halfway between two yuan; the even one was taken
     Rounding,       // the exact product has a fraction of a yuan, rounded to the nearest yuan
     DoubleProduct,  // the product, formed as a double, lies on the other side of the half than the exact one
-    Other,          // something else the doubles did (an amount or sum beyond what a double holds)
+    Other,          // a magnitude beyond what a double holds to the yuan (from 2^53 on), or a sum rounded
 };
 
 // The calculator's own evaluation of one end of a banded fee, with the exact

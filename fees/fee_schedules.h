@@ -62,7 +62,7 @@ extern const Schedule kAgencySchedule;        // the lawyer standard, 一、第�
 // Which end of a schedule's fee.
 enum class FeeEnd { Low, High };
 
-// The calculator's evaluation of one end of a schedule's fee, by the design's
+// The calculator's evaluation of one end of a schedule's fee, by its
 // double arithmetic, with every intermediate double kept for the explanation.
 struct BandEvaluation {
     int band = 0;  // 0: the per-case first band; else 1 + the index in `bands`

@@ -14,11 +14,16 @@ constexpr qsizetype kLongestQuote = 40;  // characters of typed text shown
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// The longest exact amount written out; beyond, 15 significant digits after "≈".
+constexpr qsizetype kLongestExactText = 40;
+
 // An exact amount; one that does not end in decimals shows its two-decimal
-// rounding after "≈".
+// rounding after "≈", and one too long to read its first digits.
 QString amount(const fees::ExactAmount &value)
 {
     const QString text = QString::fromStdString(value.Text());
+    if (text.size() > kLongestExactText)
+        return QStringLiteral("≈") + QString::number(text.toDouble(), 'g', 15).toUpper();
     return value.IsDecimal() ? text : QStringLiteral("≈") + text;
 }
 
@@ -127,21 +132,35 @@ QString stepLine(int number, const fees::Step &step)
     return line + QStringLiteral("。");
 }
 
-// A double exactly as the calculator holds it: every digit of its binary value.
-QString binary(double value) { return QString::fromStdString(fees::ExactAmount::OfBinaryValue(value).Text()); }
+// A double exactly as the calculator holds it: every digit of its binary
+// value, or, for a magnitude whose digits run beyond the plain form, its
+// shortest reading after "≈".
+QString binary(double value)
+{
+    const std::string exact = fees::ExactAmount::OfBinaryValue(value).Text();
+    if (exact.find('E') == std::string::npos)
+        return QString::fromStdString(exact);
+    return QStringLiteral("≈") + QString::fromStdString(fees::ExactAmount::FromDouble(value).Text());
+}
 
 // A double that the calculator rounds: the shortest decimal that reads back
 // as it, which shows where it lies against the half (12037.499999999998);
 // a whole double exactly.
 QString roundedFrom(double value)
 {
-    const fees::ExactAmount exact = fees::ExactAmount::OfBinaryValue(value);
-    if (exact.IsWhole())
-        return QString::fromStdString(exact.Text());
+    if (fees::ExactAmount::OfBinaryValue(value).IsWhole())
+        return binary(value);
     return QString::fromStdString(fees::ExactAmount::FromDouble(value).Text());
 }
 
-QString plainAmount(const fees::ExactAmount &value) { return QString::fromStdString(value.Text()); }
+// An exact decimal as it is, or its first digits after "≈" where it runs too long.
+QString plainAmount(const fees::ExactAmount &value)
+{
+    const QString text = QString::fromStdString(value.Text());
+    if (text.size() > kLongestExactText)
+        return QStringLiteral("≈") + QString::number(text.toDouble(), 'g', 15).toUpper();
+    return text;
+}
 
 // "A → B", the rounding to whole yuan of a double the calculator rounds.
 QString roundingClaim(double value, double rounded)
@@ -182,7 +201,7 @@ QString calculatorWay(const fees::CalculatorEnd &way)
     // A double that reads as the exact product is the nearest to it and
     // rounds as it does: only one that reads otherwise is named.
     if (!(fees::ExactAmount::FromDouble(evaluation.product) == way.exactProduct)) {
-        text += QStringLiteral("，但按设计以二进制浮点（双精度）计算，得 ") + roundedFrom(evaluation.product) +
+        text += QStringLiteral("，但本计算器以二进制浮点（双精度）计算乘积，得 ") + roundedFrom(evaluation.product) +
                 (product < way.exactProduct ? QStringLiteral("，比精确值略小") : QStringLiteral("，比精确值略大"));
     }
     if (!product.IsWhole())
@@ -229,6 +248,8 @@ QString reconciliation(double shown, const fees::ExactAmount &exact, const std::
         text += QStringLiteral("，按最高额为 ") + binary(shown) + QStringLiteral(" 元");
     if (way->cause == fees::Cause::DoubleProduct)
         text += QStringLiteral("。相差的原因是乘积的二进制浮点误差，不是按元取整");
+    else if (way->cause == fees::Cause::Other)
+        text += QStringLiteral("。相差的原因是数额超出了双精度浮点能逐元精确计算的范围（2 的 53 次方，约 9E+15），不是按元取整");
     else
         text += exactRoundingClaim(shown, exact);
     return text + QStringLiteral("。");
@@ -248,6 +269,8 @@ QStringList derivedLines(const fees::Explanation &explanation)
                        yuan(derived.exactPropertyFee) + QStringLiteral("。") + calculatorWay(derived.property);
         if (derived.property.cause == fees::Cause::DoubleProduct)
             text += QStringLiteral("。此处与精确值相差的原因是乘积的二进制浮点误差，不是按元取整");
+        else if (derived.property.cause == fees::Cause::Other)
+            text += QStringLiteral("。此处与精确值相差的原因是数额超出了双精度浮点能逐元精确计算的范围（2 的 53 次方，约 9E+15）");
         else
             text += exactRoundingClaim(derived.propertyFee, derived.exactPropertyFee);
         lines << text + QStringLiteral("。");
