@@ -23,6 +23,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-webengine-dev libqt6webenginecore6-bin libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev xvfb xauth fonts-noto-cjk fonts-arphic-ukai locales
+  poppler-utils cups
   qt6-translations-l10n
   dpkg-dev lintian desktop-file-utils appstream xdotool x11-utils
   openssl passwd procps

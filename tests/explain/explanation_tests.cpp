@@ -3,7 +3,6 @@
 // driven by clicks at positions and by keys to the focused widget or the window.
 #include "agency/agency_fee_window.h"
 #include "court/court_fee_window.h"
-#include "explain/citation_link.h"
 #include "explain/explanation_window.h"
 #include "fees/fees.h"
 #include "modal_guard.h"
@@ -21,6 +20,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -90,6 +92,39 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+// The citations of a sheet: the text of every anchor, in order.
+QStringList anchorTexts(const QTextDocument *sheet)
+{
+    QStringList texts;
+    for (QTextBlock block = sheet->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().isAnchor())
+                texts << fragment.fragment().text();
+    return texts;
+}
+
+// Where the anchor reading `text` stands in the view's viewport, after
+// scrolling the view so that it is visible; an empty rectangle if there is none.
+QRect anchorRect(QTextBrowser *view, const QString &text)
+{
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment piece = fragment.fragment();
+            if (!piece.charFormat().isAnchor() || piece.text() != text)
+                continue;
+            QTextCursor cursor(view->document());
+            cursor.setPosition(piece.position() + 1);
+            QScrollBar *bar = view->verticalScrollBar();
+            // As a user drags the scroll bar until the line shows.
+            const QRect line = view->cursorRect(cursor);
+            if (line.top() < 0 || line.bottom() > view->viewport()->height())
+                bar->setValue(bar->value() + line.top() - view->viewport()->height() / 2);
+            return view->cursorRect(cursor);
+        }
+    }
+    return {};
+}
+
 // The paragraph at the top of a document view's visible area.
 QTextBlock firstShownParagraph(const QTextEdit *view)
 {
@@ -141,11 +176,8 @@ private:
     {
         const int index = combo->findText(caseType, Qt::MatchExactly | Qt::MatchCaseSensitive);
         QVERIFY2(index >= 0, qPrintable(caseType));
-        combo->showPopup();
-        QAbstractItemView *view = combo->view();
-        QTRY_VERIFY(view->isVisible());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
-        QTRY_VERIFY(!view->isVisible());
+        QVERIFY(pickFromList(combo, index));
+        QTRY_VERIFY(!combo->view()->isVisible());
         QCOMPARE(combo->currentText(), caseType);
     }
 
@@ -158,12 +190,7 @@ private:
         if (calc.combo)
             pickCaseType(child<QComboBox>(QLatin1String(calc.combo)), caseType);
         QLineEdit *amountBox = box(calc.amountBox);
-        QVERIFY(clickInto(amountBox));
-        amountBox->selectAll();
-        if (amount.isEmpty())
-            QTest::keyClick(amountBox, Qt::Key_Delete);
-        else
-            typeText(amount);
+        QVERIFY(replaceText(amountBox, amount));
         QCOMPARE(amountBox->text(), amount);
         QTest::mouseClick(child<QPushButton>(QLatin1String(calc.compute)), Qt::LeftButton);
     }
@@ -286,7 +313,7 @@ private slots:
         openWindow(c.window);
         clickTab(c.tab);
         QLineEdit *feeBox = box(c.feeBox);
-        feeBox->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(feeBox, Qt::LeftButton, {}, feeBox->rect().center());
         QCOMPARE(QApplication::focusWidget(), feeBox);
         QTest::keyClick(m_window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -333,9 +360,7 @@ private slots:
         compute(c, caseType, amount);
         QLineEdit *feeBox = box(c.feeBox);
         if (!typedFee.isEmpty()) {
-            QVERIFY(clickInto(feeBox));
-            feeBox->selectAll();
-            typeText(typedFee);
+            QVERIFY(replaceText(feeBox, typedFee));
             QCOMPARE(feeBox->text(), typedFee);
         }
         QApplication::clipboard()->setText(QStringLiteral("unchanged"));
@@ -408,26 +433,51 @@ private slots:
                                  "以调解方式结案或者当事人申请撤诉的，减半交纳案件受理费：精确结果 50 元的一半为 25 元。",
                                  "案件受理费：人民币伍拾元整"})
             QVERIFY2(text.contains(QString::fromUtf8(line)), line);
-        // The text shown is the text copied: every label's text is in it.
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
-            if (!qobject_cast<const explain::CitationLink *>(label))
-                QVERIFY2(text.contains(label->text()), qPrintable(label->text()));
-        }
-        // The labels' text can be selected.
-        const QList<QLabel *> labels = window->findChildren<QLabel *>();
-        QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
-            return label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
-        }));
-        // Ctrl+C copies it all, as does the text's menu.
+        // The text shown is the text copied, the citations in brackets.
+        auto *view = window->findChild<QTextBrowser *>(QStringLiteral("explanationText"));
+        QVERIFY(view);
+        QCOMPARE(view->toPlainText(), text);
+        QVERIFY(text.startsWith(QStringLiteral("诉讼费计算明细\n案件类型：财产案件\n制作时间：")));
+        QVERIFY2(text.contains(QStringLiteral("以上是依照《诉讼费用交纳办法》所作的参考计算")), qPrintable(text));
+        // Every citation in brackets is a link, and only they are.
+        QStringList bracketed;
+        static const QRegularExpression citation(QStringLiteral("【([^】]+)】"));
+        for (auto match = citation.globalMatch(text); match.hasNext();)
+            bracketed << match.next().captured(1);
+        QCOMPARE(anchorTexts(view->document()), bracketed);
+        for (const char *expected : {"第十三条第（一）项", "第十五条", "第十六条"})
+            QVERIFY2(bracketed.contains(QString::fromUtf8(expected)), expected);
+        // A screen reader reads all of it, from a read-only text.
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(reader->textInterface());
+        QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()).replace(QChar::ParagraphSeparator, u'\n'),
+                 text);
+        QVERIFY(reader->state().readOnly);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("计算明细内容"));
+        // Ctrl+C copies it all where nothing is selected.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view));
         QApplication::clipboard()->clear();
         pressKey(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), text);
-        QLabel *firstLine = window->findChildren<QLabel *>().first();
+        // Selection runs across all of it: from the first line to the last by the mouse.
+        const QRect firstLine = view->cursorRect(QTextCursor(view->document()));
+        QTextCursor end(view->document());
+        end.movePosition(QTextCursor::End);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, firstLine.center() - QPoint(firstLine.width() / 2 + 1, 0));
+        QTest::mouseMove(view->viewport(), view->cursorRect(end).center());
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(view->viewport()->width() - 2, view->viewport()->height() - 2));
+        QVERIFY(view->textCursor().hasSelection());
         QApplication::clipboard()->clear();
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, firstLine->mapTo(window, firstLine->rect().center()));
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("诉讼费计算明细")));
+        QVERIFY2(QApplication::clipboard()->text().contains(QStringLiteral("案件受理费：50")), qPrintable(QApplication::clipboard()->text()));
+        // The text's menu copies it all too, and holds every output.
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, view->viewport()->mapTo(window, firstLine.center()));
         auto *textMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(textMenu);
-        QCOMPARE(actionTexts(textMenu), QStringList({"复制", "全选", "|", "复制全部明细"}));
+        QCOMPARE(actionTexts(textMenu), QStringList({"复制", "全选", "|", "复制全部明细", "|", "打印…", "打印预览…",
+                                                     "导出 PDF…", "复制为图片", "保存为图片…"}));
         choose(textMenu, QStringLiteral("复制全部明细"));
         QCOMPARE(QApplication::clipboard()->text(), text);
         // Esc closes it.
@@ -639,9 +689,8 @@ private slots:
         // What the box shows, under the box's own name.
         QVERIFY2(text.contains(feeBox->accessibleName() + u'：' + feeBox->text()), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("【") + citation + QStringLiteral("】")), qPrintable(text));
-        const QList<explain::CitationLink *> links = window->links();
-        QVERIFY(std::any_of(links.begin(), links.end(),
-                            [&](const explain::CitationLink *link) { return link->text() == citation; }));
+        auto *view = window->findChild<QTextBrowser *>(QStringLiteral("explanationText"));
+        QVERIFY2(anchorTexts(view->document()).contains(citation), qPrintable(anchorTexts(view->document()).join(u' ')));
         // Case acceptance fees, and only they, show the halved fee; the
         // others say in one line why not, under the same heading.
         const bool acceptance = calc <= 1 && caseType != QStringLiteral("管辖权异议不成立");
@@ -750,15 +799,11 @@ private slots:
         compute(c, caseType, amount);
         explain::ExplanationWindow *window = openExplanation(box(c.feeBox));
         QVERIFY(window);
-        explain::CitationLink *target = nullptr;
-        for (explain::CitationLink *candidate : window->links())
-            if (candidate->text() == link)
-                target = candidate;
-        QVERIFY(target);
-        QCOMPARE(QAccessible::queryAccessibleInterface(target)->role(), QAccessible::Link);
-        QCOMPARE(QAccessible::queryAccessibleInterface(target)->text(QAccessible::Name), link);
-        window->findChild<QScrollArea *>()->ensureWidgetVisible(target);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        auto *text = window->findChild<QTextBrowser *>(QStringLiteral("explanationText"));
+        const QRect target = anchorRect(text, link);
+        QVERIFY2(!target.isNull(), qPrintable(link));
+        QVERIFY(text->viewport()->rect().contains(target.center()));
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, target.center() + QPoint(2, 0));
 
         QCOMPARE(strip()->currentIndex(), documentTab(c.window));
         QTextEdit *view = documentView();
@@ -822,14 +867,19 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->window(), explanation);
 
         // Tab to the first link, Enter.
+        auto *view = explanation->findChild<QTextBrowser *>(QStringLiteral("explanationText"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view));
         key(Qt::Key_Tab);
-        auto *link = qobject_cast<explain::CitationLink *>(QApplication::focusWidget());
-        QVERIFY(link);
-        QCOMPARE(link, explanation->links().first());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view));
+        const QString link = view->textCursor().selectedText();
+        QCOMPARE(link, anchorTexts(view->document()).first());
         key(Qt::Key_Return);
         QCOMPARE(strip()->currentIndex(), documentTab(kind));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(documentView()));
-        QVERIFY(fees::OpensCitation(firstShownParagraph(documentView()).text().toStdString(), link->citation()));
+        // The article or section the link names, without its item.
+        const QString article = link.section(QStringLiteral("第（"), 0, 0);
+        QVERIFY2(firstShownParagraph(documentView()).text().trimmed().startsWith(article),
+                 qPrintable(firstShownParagraph(documentView()).text()));
     }
 };
 

@@ -50,7 +50,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libc6 libqt6core6 libqt6widgets6 libqt6webenginewidgets6 libqt6svg6 \
+for package in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6webenginewidgets6 libqt6svg6 \
                qt6-translations-l10n fonts-noto-cjk fonts-arphic-ukai; do
   grep -qE "(^|, )$package( |,|\$)" <<<"$depends" || fail "Depends lacks $package"
 done

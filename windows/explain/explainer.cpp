@@ -2,6 +2,7 @@
 
 #include "explain/explanation_window.h"
 #include "explain/fee_box_menu.h"
+#include "fees/fee_text.h"
 #include "info/document_view.h"
 
 #include <QLineEdit>
@@ -52,7 +53,10 @@ void Explainer::explain(int slot)
         m_window = new ExplanationWindow(m_calculator);
         connect(m_window, &ExplanationWindow::citationActivated, this, &Explainer::showCitation);
     }
-    m_window->setBlocks(formatExplanation(result->second.caseType, result->second.explanation, m_names[slot]));
+    const fees::Explanation &explanation = result->second.explanation;
+    // The amount names the files the window saves; fixed fees read none.
+    const QString amount = explanation.typed ? QString::fromStdString(fees::NumberText(explanation.reading.amount)) : QString();
+    m_window->setBlocks(formatExplanation(result->second.caseType, explanation, m_names[slot]), amount);
     m_window->present();
 }
 

@@ -1,104 +1,120 @@
 #include "explain/explanation_window.h"
 
-#include "explain/citation_link.h"
+#include "explain/sheet_files.h"
+#include "explain/sheet_pages.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPointer>
+#include <QPrinter>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace explain {
 namespace {
 
-constexpr QSize kSize(470, 460);
+constexpr QSize kSize(520, 520);
 constexpr int kGap = 8;  // between the calculator window and this one
 constexpr int kNarrowest = 320;
-
-QFont textFont()
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(10.5);
-    return font;
-}
+constexpr int kSheetMargin = 12;  // around the text in the window; the paper has its own
 
 }  // namespace
 
 ExplanationWindow::ExplanationWindow(QWidget *calculatorWindow)
-    : QDialog(calculatorWindow), m_scrollArea(new QScrollArea(this))
+    : QDialog(calculatorWindow), m_tools(new QToolBar(this)), m_view(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("explanationWindow"));
     setWindowTitle(QStringLiteral("计算明细"));
     setAccessibleName(QStringLiteral("计算明细"));
-    setAccessibleDescription(QStringLiteral("按 Tab 键转到条文链接，按 Ctrl+C 复制全部明细，按 Esc 键关闭"));
+    setAccessibleDescription(
+        QStringLiteral("按 Tab 键转到条文链接，按 Ctrl+C 复制全部明细，按 Ctrl+P 打印，按 Esc 键关闭"));
     setModal(false);
     setSizeGripEnabled(true);
-    setFont(textFont());
     resize(kSize);
 
-    m_scrollArea->setObjectName(QStringLiteral("explanationText"));
-    m_scrollArea->setAccessibleName(QStringLiteral("计算明细内容"));
-    m_scrollArea->setWidgetResizable(true);
-    // The text wraps to the window's width instead.
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setFocusPolicy(Qt::StrongFocus);
-    m_scrollArea->setBackgroundRole(QPalette::Base);
+    m_view->setObjectName(QStringLiteral("explanationText"));
+    m_view->setAccessibleName(QStringLiteral("计算明细内容"));
+    m_view->setOpenLinks(false);
+    m_view->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->installEventFilter(this);
+    connect(m_view, &QTextBrowser::anchorClicked, this, &ExplanationWindow::followLink);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &ExplanationWindow::showTextMenu);
+
+    m_tools->setObjectName(QStringLiteral("explanationTools"));
+    m_tools->setAccessibleName(QStringLiteral("输出"));
+    m_tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const struct {
+        const char *name;
+        const char *text;
+        QKeySequence key;
+        void (ExplanationWindow::*slot)();
+    } outputs[] = {
+        {"print", "打印…", QKeySequence::Print, &ExplanationWindow::print},
+        {"printPreview", "打印预览…", {}, &ExplanationWindow::preview},
+        {"exportPdf", "导出 PDF…", {}, &ExplanationWindow::askExportPdf},
+        {"copyPicture", "复制为图片", {}, &ExplanationWindow::copyPicture},
+        {"savePicture", "保存为图片…", {}, &ExplanationWindow::askSavePicture},
+    };
+    for (const auto &output : outputs) {
+        auto *action = new QAction(QString::fromUtf8(output.text), this);
+        action->setObjectName(QLatin1String(output.name));
+        action->setShortcut(output.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, output.slot);
+        addAction(action);  // the shortcut works wherever the focus is in the window
+        m_tools->addAction(action);
+        QWidget *button = m_tools->widgetForAction(action);
+        button->setObjectName(QLatin1String(output.name) + QStringLiteral("Button"));
+        button->setAccessibleName(action->text());
+        button->setFocusPolicy(Qt::TabFocus);
+        m_outputs << action;
+    }
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scrollArea);
+    layout->setSpacing(0);
+    layout->addWidget(m_tools);
+    layout->addWidget(m_view, 1);
+    // The text first: the window opens on it, Tab goes through its links,
+    // then on to the buttons.
+    setTabOrder(m_view, m_tools);
 }
 
-void ExplanationWindow::setBlocks(const QList<ExplanationBlock> &blocks)
+void ExplanationWindow::setBlocks(const QList<ExplanationBlock> &blocks, const QString &amount)
 {
     m_blocks = blocks;
-    // A fresh page; the old one, and the focus it may hold, go with it.
-    auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("explanationPage"));
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(12, 10, 12, 12);
-    layout->setSpacing(4);
-    for (const ExplanationBlock &block : blocks) {
-        if (block.kind == ExplanationBlock::Link) {
-            auto *link = new CitationLink(block.citation, content);
-            connect(link, &CitationLink::activated, this, &ExplanationWindow::citationActivated);
-            layout->addWidget(link, 0, Qt::AlignLeft);
-            continue;
-        }
-        auto *label = new QLabel(block.text, content);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        // A wrapping label would ask for a width of some eighty characters.
-        label->setMinimumWidth(1);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        label->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(label, &QWidget::customContextMenuRequested, this,
-                [this, label](const QPoint &position) { showTextMenu(label, position); });
-        if (block.kind == ExplanationBlock::Heading) {
-            QFont bold = label->font();
-            bold.setBold(true);
-            label->setFont(bold);
-            if (layout->count() > 0)
-                layout->addSpacing(6);
-        }
-        layout->addWidget(label);
-    }
-    layout->addStretch(1);
-    m_scrollArea->setWidget(content);  // deletes the previous page
-    m_scrollArea->verticalScrollBar()->setValue(0);
-    m_content = content;
+    m_facts = SheetFacts{amount, QDateTime::currentDateTime()};
+    std::unique_ptr<QTextDocument> made = buildSheet(blocks, m_facts);
+    made->setDocumentMargin(kSheetMargin);
+    QTextDocument *sheet = made.release();
+    sheet->setParent(m_view);
+    // The browser deletes the document it made itself; earlier sheets are ours.
+    const QPointer<QTextDocument> old = m_view->document();
+    m_view->setDocument(sheet);
+    if (old && old->parent() == m_view)
+        delete old;
+    m_view->verticalScrollBar()->setValue(0);
 }
 
-QString ExplanationWindow::plainText() const { return explain::plainText(m_blocks); }
+QString ExplanationWindow::plainText() const { return m_view->document()->toPlainText(); }
 
-QList<CitationLink *> ExplanationWindow::links() const
-{
-    return m_content ? m_content->findChildren<CitationLink *>() : QList<CitationLink *>();
-}
+const QTextDocument *ExplanationWindow::sheet() const { return m_view->document(); }
+
+QString ExplanationWindow::suggestedFileName() const { return explain::suggestedFileName(m_blocks, m_facts); }
 
 void ExplanationWindow::present()
 {
@@ -123,34 +139,132 @@ void ExplanationWindow::present()
     show();
     raise();
     activateWindow();
-    m_scrollArea->setFocus(Qt::OtherFocusReason);
+    m_view->setFocus(Qt::OtherFocusReason);
 }
 
-void ExplanationWindow::keyPressEvent(QKeyEvent *event)
+bool ExplanationWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // A label with a selection copies that itself; anything else gets here.
-    if (event->matches(QKeySequence::Copy)) {
-        QApplication::clipboard()->setText(plainText());
-        event->accept();
-        return;
+    // The text copies a selection itself; with none, Ctrl+C takes it all.
+    if (watched == m_view && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) && !m_view->textCursor().hasSelection()) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                copyAll();
+            return true;
+        }
     }
-    QDialog::keyPressEvent(event);
+    return QDialog::eventFilter(watched, event);
 }
 
-void ExplanationWindow::showTextMenu(QWidget *widget, const QPoint &position)
+void ExplanationWindow::copyAll() { QApplication::clipboard()->setText(plainText()); }
+
+void ExplanationWindow::followLink(const QUrl &link)
 {
-    auto *label = static_cast<QLabel *>(widget);
+    if (link.scheme() != QLatin1String(kCitationScheme))
+        return;
+    bool ok = false;
+    const qsizetype index = link.path().toLongLong(&ok);
+    if (ok && index >= 0 && index < m_blocks.size() && m_blocks[index].kind == ExplanationBlock::Link)
+        emit citationActivated(m_blocks[index].citation);
+}
+
+void ExplanationWindow::showTextMenu(const QPoint &position)
+{
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAccessibleName(QStringLiteral("计算明细菜单"));
-    QAction *copy = menu->addAction(QStringLiteral("复制"), this, [label] {
-        QApplication::clipboard()->setText(label->selectedText());
-    });
-    copy->setEnabled(label->hasSelectedText());
-    menu->addAction(QStringLiteral("全选"), this, [label] { label->setSelection(0, int(label->text().size())); });
+    QAction *copy = menu->addAction(QStringLiteral("复制"), m_view, &QTextBrowser::copy);
+    copy->setEnabled(m_view->textCursor().hasSelection());
+    menu->addAction(QStringLiteral("全选"), m_view, &QTextBrowser::selectAll);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("复制全部明细"), this, [this] { QApplication::clipboard()->setText(plainText()); });
-    menu->popup(label->mapToGlobal(position));
+    menu->addAction(QStringLiteral("复制全部明细"), this, &ExplanationWindow::copyAll);
+    menu->addSeparator();
+    menu->addActions(m_outputs);
+    menu->popup(m_view->viewport()->mapToGlobal(position));
+}
+
+QString ExplanationWindow::askSavePath(const QString &caption, const QString &suffix, const QString &filter)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(this, caption, QDir(folder).filePath(suggestedFileName() + u'.' + suffix), filter);
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+void ExplanationWindow::reportFailure(const QString &path, const QString &reason)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("无法保存"),
+                    QStringLiteral("无法保存文件“%1”：%2。").arg(QDir::toNativeSeparators(path), reason),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("saveFailed"));
+    box.exec();
+}
+
+bool ExplanationWindow::exportPdf(const QString &path)
+{
+    QString reason;
+    if (writeSheetPdf(*sheet(), path, &reason))
+        return true;
+    reportFailure(path, reason);
+    return false;
+}
+
+void ExplanationWindow::askExportPdf()
+{
+    const QString path = askSavePath(QStringLiteral("导出 PDF"), QStringLiteral("pdf"), QStringLiteral("PDF 文件 (*.pdf)"));
+    if (!path.isEmpty())
+        exportPdf(path);
+}
+
+void ExplanationWindow::copyPicture()
+{
+    QApplication::clipboard()->setImage(sheetPicture(*sheet(), devicePixelRatioF()));
+}
+
+void ExplanationWindow::askSavePicture()
+{
+    const QString path = askSavePath(QStringLiteral("保存为图片"), QStringLiteral("png"), QStringLiteral("PNG 图片 (*.png)"));
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!writeSheetPicture(sheetPicture(*sheet(), devicePixelRatioF()), path, &reason))
+        reportFailure(path, reason);
+}
+
+void ExplanationWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(sheetPageLayout());
+    printer.setDocName(sheet()->metaInformation(QTextDocument::DocumentTitle));
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (printSheet(*sheet(), &printer) == 0) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("无法打印"),
+                        QStringLiteral("无法打印“%1”：打印机没有接受这份文档。").arg(printer.docName()), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("printFailed"));
+        box.exec();
+    }
+}
+
+void ExplanationWindow::preview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(sheetPageLayout());
+    printer.setDocName(sheet()->metaInformation(QTextDocument::DocumentTitle));
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printPreview"));
+    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter *target) { printSheet(*sheet(), target); });
+    dialog.exec();
 }
 
 }  // namespace explain

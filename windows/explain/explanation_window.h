@@ -1,34 +1,42 @@
 #pragma once
 
+#include "explain/explanation_sheet.h"
 #include "explain/explanation_text.h"
 
 #include <QDialog>
 
-class QScrollArea;
-class QVBoxLayout;
+class QTextBrowser;
+class QTextDocument;
+class QToolBar;
 
 namespace explain {
 
-class CitationLink;
-
 // "计算明细": a small modeless window of a calculator window that explains
-// one result. Esc closes it. Its text can be selected with the mouse and
-// copied; the context menu of the text copies the selection or the whole
-// explanation, and Ctrl+C copies the whole explanation where no selection
-// takes it. Every citation is a link (CitationLink) that asks for the
-// article in the calculator's document tab.
+// one result. The explanation is one document, the sheet (buildSheet): the
+// window shows it in a read-only text browser, and prints it, exports it as
+// PDF, pictures it and copies its text from that same document. Every
+// citation is a link that asks for the article in the calculator's document
+// tab, by click, or by Tab and Enter.
 //
-// Keyboard: the window opens with the focus on its text area; Tab goes from
-// link to link, Enter follows one.
+// Ctrl+C copies the selection, or the whole text where nothing is selected;
+// Ctrl+P prints; Esc closes the window.
 class ExplanationWindow : public QDialog {
     Q_OBJECT
 public:
     explicit ExplanationWindow(QWidget *calculatorWindow);
 
-    // Replaces what the window shows.
-    void setBlocks(const QList<ExplanationBlock> &blocks);
+    // Replaces what the window shows with a sheet made now. `amount` is the
+    // amount as read, for the names the save dialogs suggest.
+    void setBlocks(const QList<ExplanationBlock> &blocks, const QString &amount = {});
+    // The sheet's text, as Ctrl+C copies it.
     QString plainText() const;
-    QList<CitationLink *> links() const;
+    const QTextDocument *sheet() const;
+    // "诉讼费计算明细-150000": what the save dialogs suggest, without suffix.
+    QString suggestedFileName() const;
+
+    // What "导出 PDF…" does once the user has chosen `path`: writes the
+    // sheet there, or tells the user why it could not. Returns whether it wrote.
+    bool exportPdf(const QString &path);
 
     // Shows the window beside its calculator window, brings it to the front
     // and gives it the keyboard focus.
@@ -38,14 +46,25 @@ signals:
     void citationActivated(const fees::Citation &citation);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showTextMenu(QWidget *label, const QPoint &position);
+    void print();
+    void preview();
+    void askExportPdf();
+    void copyPicture();
+    void askSavePicture();
+    void copyAll();
+    void followLink(const QUrl &link);
+    void showTextMenu(const QPoint &position);
+    QString askSavePath(const QString &caption, const QString &suffix, const QString &filter);
+    void reportFailure(const QString &path, const QString &reason);
 
-    QScrollArea *m_scrollArea;
-    QWidget *m_content = nullptr;
+    QToolBar *m_tools;
+    QTextBrowser *m_view;
+    QList<QAction *> m_outputs;
     QList<ExplanationBlock> m_blocks;
+    SheetFacts m_facts;
     bool m_placed = false;
 };
 

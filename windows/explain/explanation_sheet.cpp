@@ -1,0 +1,150 @@
+#include "explain/explanation_sheet.h"
+
+#include "resources/maker_texts.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+
+namespace explain {
+namespace {
+
+constexpr qreal kTextPoints = 10.5;
+constexpr qreal kTitlePoints = 20;
+constexpr qreal kHeadingGap = 8;  // pixels above a heading
+
+bool citesLawyerStandard(const QList<ExplanationBlock> &blocks)
+{
+    for (const ExplanationBlock &block : blocks)
+        if (block.kind == ExplanationBlock::Link)
+            return block.citation.document == fees::FeeDocument::LawyerFeeStandard;
+    return false;
+}
+
+QString closingLine(const QList<ExplanationBlock> &blocks)
+{
+    if (citesLawyerStandard(blocks))
+        return QStringLiteral("以上是依照《律师服务收费临时标准》所作的参考计算，具体以各律师事务所协商确定为准。");
+    return QStringLiteral("以上是依照《诉讼费用交纳办法》所作的参考计算，具体以立案庭审查为准。");
+}
+
+QString caseTypeOf(const QList<ExplanationBlock> &blocks)
+{
+    return !blocks.isEmpty() && blocks.first().kind == ExplanationBlock::Heading ? blocks.first().text : QString();
+}
+
+QFont songFont(qreal points, bool bold = false)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QTextCharFormat plain(bool bold = false)
+{
+    QTextCharFormat format;
+    format.setFont(songFont(kTextPoints, bold), QTextCharFormat::FontPropertiesAll);
+    return format;
+}
+
+// One paragraph per line, the first one in the block the cursor stands in.
+void addParagraph(QTextCursor &cursor, bool &first, const QTextBlockFormat &format)
+{
+    if (first)
+        cursor.setBlockFormat(format);
+    else
+        cursor.insertBlock(format);
+    first = false;
+}
+
+}  // namespace
+
+QString sheetTitle(const QList<ExplanationBlock> &blocks)
+{
+    return citesLawyerStandard(blocks) ? QStringLiteral("律师代理费计算明细") : QStringLiteral("诉讼费计算明细");
+}
+
+QString suggestedFileName(const QList<ExplanationBlock> &blocks, const SheetFacts &facts)
+{
+    QString what = facts.amount.isEmpty() ? caseTypeOf(blocks) : facts.amount;
+    // Characters that no desktop's file names take.
+    for (const QChar bad : {u'/', u'\\', u':', u'*', u'?', u'"', u'<', u'>', u'|'})
+        what.replace(bad, u'、');
+    return what.isEmpty() ? sheetTitle(blocks) : sheetTitle(blocks) + u'-' + what;
+}
+
+std::unique_ptr<QTextDocument> buildSheet(const QList<ExplanationBlock> &blocks, const SheetFacts &facts)
+{
+    auto sheet = std::make_unique<QTextDocument>();
+    sheet->setUndoRedoEnabled(false);
+    sheet->setDefaultFont(songFont(kTextPoints));
+    sheet->setMetaInformation(QTextDocument::DocumentTitle, sheetTitle(blocks));
+    QTextCursor cursor(sheet.get());
+    bool first = true;
+
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setBottomMargin(6);
+    addParagraph(cursor, first, centred);
+    QTextCharFormat title;
+    QFont brush(QStringLiteral("华文行楷"));
+    brush.setPointSizeF(kTitlePoints);
+    title.setFont(brush, QTextCharFormat::FontPropertiesAll);
+    cursor.insertText(sheetTitle(blocks), title);
+
+    QTextBlockFormat body;
+    body.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
+    QTextBlockFormat heading = body;
+    heading.setTopMargin(kHeadingGap);
+    const QString caseType = caseTypeOf(blocks);
+    if (!caseType.isEmpty()) {
+        addParagraph(cursor, first, body);
+        cursor.insertText(QStringLiteral("案件类型：") + caseType, plain());
+    }
+    addParagraph(cursor, first, body);
+    cursor.insertText(QStringLiteral("制作时间：") + facts.made.toString(QStringLiteral("yyyy年M月d日 HH:mm")), plain());
+
+    QTextCharFormat link = plain();
+    link.setAnchor(true);
+    link.setFontUnderline(true);
+    link.setForeground(QGuiApplication::palette().link());
+    for (qsizetype i = caseType.isEmpty() ? 0 : 1; i < blocks.size(); ++i) {
+        const ExplanationBlock &block = blocks[i];
+        switch (block.kind) {
+        case ExplanationBlock::Heading:
+            addParagraph(cursor, first, heading);
+            cursor.insertText(block.text, plain(true));
+            break;
+        case ExplanationBlock::Link:
+            addParagraph(cursor, first, body);
+            cursor.insertText(QStringLiteral("【"), plain());
+            link.setAnchorHref(QString::fromLatin1(kCitationScheme) + u':' + QString::number(i));
+            link.setToolTip(QStringLiteral("在“执行标准”中显示此条"));
+            cursor.insertText(block.text, link);
+            cursor.insertText(QStringLiteral("】"), plain());
+            break;
+        case ExplanationBlock::Text:
+            for (const QString &line : block.text.split(u'\n')) {
+                addParagraph(cursor, first, body);
+                cursor.insertText(line, plain());
+            }
+            break;
+        }
+    }
+
+    QTextBlockFormat closing = body;
+    closing.setTopMargin(3 * kHeadingGap);
+    addParagraph(cursor, first, closing);
+    cursor.insertText(closingLine(blocks), plain());
+    addParagraph(cursor, first, body);
+    cursor.insertText(QString::fromUtf8(maker::kRightsNoticeWithUrl), plain());
+    return sheet;
+}
+
+}  // namespace explain

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QImage;
+class QTextDocument;
+
+namespace explain {
+
+// Writes the sheet where the user asked, all or nothing: into a temporary
+// file beside `path`, renamed into place once complete, so that a failure
+// leaves neither a partial file nor a changed old one. On failure `reason`
+// says why, in Chinese, for a message box.
+bool writeSheetPdf(const QTextDocument &sheet, const QString &path, QString *reason);
+bool writeSheetPicture(const QImage &picture, const QString &path, QString *reason);
+
+}  // namespace explain

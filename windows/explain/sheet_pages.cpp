@@ -1,0 +1,110 @@
+#include "explain/sheet_pages.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextFrame>
+
+#include <cmath>
+#include <memory>
+
+namespace explain {
+namespace {
+
+constexpr qreal kMarginMm = 20;
+constexpr qreal kFooterMm = 8;  // room for the page number, above the bottom margin
+constexpr int kPictureDpi = 96;
+
+// A copy laid out for `device`, whose metrics set the fonts' sizes, with the
+// text filling `width` device pixels.
+std::unique_ptr<QTextDocument> layOut(const QTextDocument &sheet, QPaintDevice *device, qreal width)
+{
+    std::unique_ptr<QTextDocument> copy(sheet.clone());
+    copy->documentLayout()->setPaintDevice(device);
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setMargin(0);
+    frame.setPadding(0);
+    copy->rootFrame()->setFrameFormat(frame);
+    copy->setTextWidth(width);
+    return copy;
+}
+
+}  // namespace
+
+QPageLayout sheetPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+}
+
+int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device)
+{
+    QPainter painter;
+    if (!painter.begin(device))
+        return 0;
+    const int dpi = device->logicalDpiY();
+    const QRectF paper = device->pageLayout().paintRectPixels(dpi);
+    const qreal footer = kFooterMm / 25.4 * dpi;
+    const qreal pageHeight = paper.height() - footer;
+    std::unique_ptr<QTextDocument> laid = layOut(sheet, device, paper.width());
+    laid->setPageSize(QSizeF(paper.width(), pageHeight));
+    const int pages = laid->pageCount();
+
+    QFont numberFont = sheet.defaultFont();
+    numberFont.setPointSizeF(9);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            device->newPage();
+        const QRectF visible(0, page * pageHeight, paper.width(), pageHeight);
+        painter.save();
+        painter.translate(0, -visible.top());
+        painter.setClipRect(visible);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = visible;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        laid->documentLayout()->draw(&painter, context);
+        painter.restore();
+        if (pages > 1) {
+            painter.setFont(QFont(numberFont, device));
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(0, pageHeight, paper.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,
+                             QStringLiteral("第 %1 页，共 %2 页").arg(page + 1).arg(pages));
+        }
+    }
+    painter.end();
+    return pages;
+}
+
+QImage sheetPicture(const QTextDocument &sheet, qreal devicePixelRatio)
+{
+    const QPageLayout paper = sheetPageLayout();
+    const QRect full = paper.fullRectPixels(kPictureDpi);
+    const QMarginsF margin = paper.margins(QPageLayout::Millimeter) / 25.4 * kPictureDpi;
+    // Fonts take their size from the device's dots per inch, which a QImage
+    // keeps in dots per metre.
+    const int dotsPerMetre = qRound(kPictureDpi / 0.0254);
+    QImage measure(1, 1, QImage::Format_RGB32);
+    measure.setDotsPerMeterX(dotsPerMetre);
+    measure.setDotsPerMeterY(dotsPerMetre);
+    std::unique_ptr<QTextDocument> laid = layOut(sheet, &measure, full.width() - margin.left() - margin.right());
+    const qreal height = margin.top() + laid->size().height() + margin.bottom();
+
+    QImage picture(QSize(qRound(full.width() * devicePixelRatio), qRound(std::ceil(height) * devicePixelRatio)),
+                   QImage::Format_RGB32);
+    picture.setDotsPerMeterX(qRound(dotsPerMetre * devicePixelRatio));
+    picture.setDotsPerMeterY(qRound(dotsPerMetre * devicePixelRatio));
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(margin.left(), margin.top());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    laid->documentLayout()->draw(&painter, context);
+    painter.end();
+    return picture;
+}
+
+}  // namespace explain

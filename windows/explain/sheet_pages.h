@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QPageLayout>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace explain {
+
+// The sheet's paper: A4 portrait with margins that every printer can print.
+QPageLayout sheetPageLayout();
+
+// Lays `sheet` out on the pages of `device` (a printer or a PDF writer, with
+// its page layout already set) and paints it, with "第 1 页，共 2 页" under
+// each page when there is more than one, above the bottom margin. Returns the number of pages, 0 when
+// the device cannot be painted on.
+int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device);
+
+// The sheet as one picture, as wide as the paper and as tall as its text with
+// the paper's margins, at `devicePixelRatio` device pixels to the pixel of a
+// 96 dpi sheet: sharp on a scaled screen.
+QImage sheetPicture(const QTextDocument &sheet, qreal devicePixelRatio);
+
+}  // namespace explain
