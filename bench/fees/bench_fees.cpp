@@ -3,6 +3,8 @@
 // same texts, and prints the ratio of the two.
 #include "fees/fees.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -61,31 +63,6 @@ void ReadAmountLongDigits(benchmark::State& state)
 }
 BENCHMARK(ReadAmountLongDigits)->RangeMultiplier(16)->Range(1 << 10, 1 << 20)->Complexity(benchmark::oN);
 
-// Console output as usual, plus the CPU time per iteration of each run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that redirected output stays plain.
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double Time(const std::string& name) const
-    {
-        const auto found = times_.find(name);
-        return found == times_.end() ? 0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -93,12 +70,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    bench::RatioReporter reporter(bench::RatioReporter::Clock::Cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double compute = reporter.Time("ComputePath");
-    const double floor = reporter.Time("StrtodSnprintfFloor");
+    const double compute = reporter.time("ComputePath");
+    const double floor = reporter.time("StrtodSnprintfFloor");
     if (compute > 0 && floor > 0)
         std::printf("ratio compute/floor = %.2f (target <= 1.50)\n", compute / floor);
     return 0;
