@@ -1,5 +1,6 @@
 // The browser window on the real engine, against pages served on 127.0.0.1.
 #include "browser/browser_window.h"
+#include "browser/engine_setup.h"
 #include "kit/twips.h"
 #include "modal_guard.h"
 #include "resources/maker_texts.h"
@@ -639,7 +640,7 @@ void BrowserWindowTests::dialogLoopLeavesWindowUsable()
 int main(int argc, char *argv[])
 {
     // As the browser program does, before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    browser::prepareEngine();
     QApplication application(argc, argv);
     BrowserWindowTests tests;
     QTEST_SET_MAIN_SOURCE_PATH
