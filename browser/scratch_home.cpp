@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <cerrno>
+#include <memory>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -73,12 +74,19 @@ void ScratchHome::removeStale()
 }
 
 ScratchHome::ScratchHome()
-    : m_folder(QDir::tempPath() + QLatin1Char('/') + QLatin1String(browser_protocol::kScratchPrefix)
-               + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"))
 {
-    if (!m_folder.isValid())
+    // Qt names no temporary folder (an empty path) when TMPDIR names one that
+    // does not exist; the folder would then be made in the root folder.
+    const QString temp = QDir::tempPath();
+    if (temp.isEmpty() || !QDir::isAbsolutePath(temp))
         return;
-    const QDir home(m_folder.path());
+    m_folder = std::make_unique<QTemporaryDir>(temp + QLatin1Char('/')
+                                               + QLatin1String(browser_protocol::kScratchPrefix)
+                                               + QString::number(QCoreApplication::applicationPid())
+                                               + QStringLiteral("-XXXXXX"));
+    if (!m_folder->isValid())
+        return;
+    const QDir home(m_folder->path());
     m_valid = pointAt("HOME", home.path()) && pointAt("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")))
               && pointAt("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")))
               && pointAt("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")))

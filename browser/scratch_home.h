@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace browser {
 
 // The browser keeps no files. Chromium and the libraries under it still write
@@ -21,13 +23,13 @@ public:
     // False when the folder or any of the variables pointing into it could
     // not be set: the browser must not run with the user's real folders.
     bool isValid() const { return m_valid; }
-    QString path() const { return m_folder.path(); }
+    QString path() const { return m_folder ? m_folder->path() : QString(); }
 
     // Removes the folders of this user's browsers that are no longer running.
     static void removeStale();
 
 private:
-    QTemporaryDir m_folder;
+    std::unique_ptr<QTemporaryDir> m_folder;
     bool m_valid = false;
 };
 

@@ -136,6 +136,8 @@ private slots:
     void signalsEndItCleanly_data();
     void signalsEndItCleanly();
     void staleScratchFoldersGo();
+    void noScratchHomeNoStart_data();
+    void noScratchHomeNoStart();
 };
 
 void ProcessTests::untrustedHttpsLeavesHomeEmpty()
@@ -274,6 +276,29 @@ void ProcessTests::staleScratchFoldersGo()
     QVERIFY(browser.scratch().startsWith(temp.path()));
     browser.process.closeWriteChannel();
     QVERIFY(browser.process.waitForFinished(kTimeout));
+}
+
+// Without a scratch home of its own the browser does not start: it would
+// write into the user's real folders.
+void ProcessTests::noScratchHomeNoStart_data()
+{
+    QTest::addColumn<QString>("temp");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/quorvel-temp");
+    QTest::newRow("read-only") << QStringLiteral("/proc");
+}
+
+void ProcessTests::noScratchHomeNoStart()
+{
+    QFETCH(QString, temp);
+    QTemporaryDir home;
+    // A temporary folder that does not exist, or where nothing can be made.
+    Browser browser(home.path(), {}, temp);
+    QTRY_COMPARE_WITH_TIMEOUT(browser.process.state(), QProcess::NotRunning, kTimeout);
+    QCOMPARE(browser.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(browser.process.exitCode(), 3);
+    browser.output += browser.process.readAllStandardOutput();
+    QVERIFY(!browser.output.contains("shown"));
+    QVERIFY(entriesUnder(home.path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ProcessTests)
