@@ -145,7 +145,11 @@ void frmBrowser::buildAddressBar()
     lblNotice->setObjectName(QStringLiteral("lblNotice"));
     lblNotice->setTextFormat(Qt::PlainText);
     lblNotice->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
-    lblNotice->setGeometry(twips(45 + 3075 + 60), twips(60), 0, twips(255));
+    // On the address label's row, right after its words: the label's own
+    // width is mostly empty, and a narrow window leaves little beyond it.
+    lblNotice->setGeometry(lblAddress->x() + lblAddress->sizeHint().width() + twips(240), lblAddress->y(), 0,
+                           lblAddress->height());
+    lblNotice->raise();
 
     // Keys reach the combo box first (it is its edit field's focus proxy), so
     // Enter is taken there.
@@ -168,7 +172,7 @@ void frmBrowser::buildWebView()
     });
     connect(page, &WebPage::refused, this, &frmBrowser::showNotice);
 
-    m_watch = new browser::RendererWatch(page);
+    m_watch = new browser::RendererWatch(page, [page] { return page->isWaitingForUser(); });
     connect(page, &WebPage::dialogFlood, m_watch,
             [this] { m_watch->end(browser::RendererWatch::Reason::DialogFlood); });
     connect(m_watch, &browser::RendererWatch::ended, this, [this](browser::RendererWatch::Reason reason) {

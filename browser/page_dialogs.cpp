@@ -21,6 +21,11 @@ void PageDialogs::allowAgain()
     m_refusedInRow = 0;
 }
 
+bool PageDialogs::isWaitingForUser() const
+{
+    return m_open && m_open->isVisible();
+}
+
 void PageDialogs::dismiss()
 {
     if (m_open)

@@ -29,6 +29,9 @@ public:
     // A new page may open dialogs again.
     void allowAgain();
 
+    // A dialog is on the screen and the page waits for the user's answer.
+    bool isWaitingForUser() const;
+
     // The page has gone (its renderer ended): its open dialog goes too.
     void dismiss();
 

@@ -5,6 +5,7 @@
 #include <QWebEngineScript>
 
 #include <csignal>
+#include <utility>
 
 namespace browser {
 
@@ -20,7 +21,8 @@ constexpr int kPingMs = 150;
 
 }  // namespace
 
-RendererWatch::RendererWatch(QWebEnginePage *page) : QObject(page), m_page(page), m_pings(new QTimer(this))
+RendererWatch::RendererWatch(QWebEnginePage *page, std::function<bool()> waitingForUser)
+    : QObject(page), m_page(page), m_waitingForUser(std::move(waitingForUser)), m_pings(new QTimer(this))
 {
     m_pings->setInterval(kPingMs);
     connect(m_pings, &QTimer::timeout, this, &RendererWatch::ping);
@@ -41,8 +43,9 @@ void RendererWatch::check(std::function<void()> again)
 
 void RendererWatch::ping()
 {
-    if (m_page->renderProcessPid() != m_checked) {
-        // Another renderer took over: the request got through.
+    if (m_page->renderProcessPid() != m_checked || m_waitingForUser()) {
+        // Another renderer took over, and the request got through; or the
+        // page has opened a dialog and waits for the user.
         m_pings->stop();
         return;
     }

@@ -21,7 +21,9 @@ class RendererWatch : public QObject {
 public:
     enum class Reason { Unresponsive, DialogFlood };
 
-    explicit RendererWatch(QWebEnginePage *page);
+    // `waitingForUser` tells when the renderer waits for the user's answer to
+    // one of the page's dialogs: it cannot answer meanwhile, and is not deaf.
+    RendererWatch(QWebEnginePage *page, std::function<bool()> waitingForUser);
 
     // Checks the renderer after a request; `again` repeats the request once a
     // deaf renderer has been ended (empty for Stop, which needs nothing more).
@@ -41,6 +43,7 @@ private:
     void terminated(QWebEnginePage::RenderProcessTerminationStatus status);
 
     QWebEnginePage *m_page;
+    std::function<bool()> m_waitingForUser;
     QTimer *m_pings;
     QElapsedTimer m_since;
     qint64 m_checked = 0;  // the renderer being checked

@@ -20,6 +20,9 @@ public:
     // `window` is the window the page's dialogs belong to.
     WebPage(QWebEngineProfile *profile, QWidget *window, QObject *parent);
 
+    // The page shows a dialog and waits for the user: its renderer is not deaf.
+    bool isWaitingForUser() const { return m_dialogs.isWaitingForUser(); }
+
 signals:
     // Something the page asked for was refused; `notice` says what, in one line.
     void refused(const QString &notice);

@@ -112,6 +112,7 @@ private slots:
     void loopingPageNeverTraps_data();
     void loopingPageNeverTraps();
     void refusedDialogLoopIsQuiet();
+    void pageWaitingForAnAnswerIsNotEnded();
     void crashedPageSaysSoAndReloads();
     void refusalsAreSaid_data();
     void refusalsAreSaid();
@@ -805,6 +806,44 @@ void BrowserWindowTests::refusedDialogLoopIsQuiet()
     QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/after-alert-loop")),
                               2000);
     qInfo("address after the refused dialog loop loaded in %lld ms", clock.elapsed());
+}
+
+// A page that waits for the user's answer to its dialog cannot answer the
+// window either; it is not ended for that.
+void BrowserWindowTests::pageWaitingForAnAnswerIsNotEnded()
+{
+    openWindow();
+    QVERIFY(loadAndSettle(QStringLiteral("/before-dialog")));
+    const qint64 renderer = view()->page()->renderProcessPid();
+    // The page waits for the answer inside the event loop: the user's part
+    // is played from a timer. The user reads for two seconds, then answers.
+    QElapsedTimer reading;
+    qint64 rendererWhileReading = 0;
+    QString noticeWhileReading = QStringLiteral("(not read)");
+    QTimer user;
+    user.setInterval(100);
+    connect(&user, &QTimer::timeout, this, [&] {
+        for (QDialog *dialog : m_window->findChildren<QDialog *>(QStringLiteral("PageDialog"))) {
+            if (!dialog->isVisible())
+                continue;
+            if (!reading.isValid())
+                reading.start();
+            if (reading.elapsed() < 2000)
+                return;
+            rendererWhileReading = view()->page()->renderProcessPid();
+            noticeWhileReading = notice();
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        }
+    });
+    user.start();
+    typeAndEnter(m_server.url(QStringLiteral("/alert-once")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/alert-once")),
+                              kLoadTimeout);
+    user.stop();
+    QVERIFY(reading.isValid());
+    QCOMPARE(rendererWhileReading, renderer);
+    QCOMPARE(noticeWhileReading, QString());
+    QCOMPARE(view()->page()->renderProcessPid(), renderer);
 }
 
 // The page's renderer dies under it: the window says so, and Refresh brings

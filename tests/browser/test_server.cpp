@@ -110,6 +110,8 @@ void TestServer::answer(QTcpSocket *socket)
             // Once loaded, after the title has reached the window; with ?inline
             // while still loading.
             script = query == QLatin1String("inline") ? "for (;;) {}" : "setTimeout(function () { for (;;) {} }, 300);";
+        } else if (path == QLatin1String("/alert-once")) {
+            script = "alert('once');";
         } else if (path == QLatin1String("/alert-loop")) {
             script = "setTimeout(function () { for (;;) alert('again'); }, 100);";
         } else if (path == QLatin1String("/permissions")) {

@@ -23,6 +23,8 @@ class QTcpSocket;
 //              a page that follows a link to ADDRESS as soon as it loads
 //   /loop      a page whose script never returns, once loaded (?inline: while
 //              it loads)
+//   /alert-once
+//              a page that calls alert() once while it loads
 //   /alert-loop
 //              a page that calls alert() for ever, answered or not
 //   /permissions
