@@ -61,6 +61,14 @@ double cpuShareOver(int ms)
     return double(cpuTicks() - before) / double(sysconf(_SC_CLK_TCK)) / seconds;
 }
 
+// The user's requests are answered within two seconds, whatever the page
+// does; a sanitized build runs the window several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kPromptMs = 3 * 2000;
+#else
+constexpr int kPromptMs = 2000;
+#endif
+
 const QString kOnlyWeb = QStringLiteral("内置浏览器只打开 http 和 https 网址");
 const QString kWorking = QStringLiteral("正在工作...");
 constexpr int kLoadTimeout = 30000;
@@ -730,9 +738,11 @@ void BrowserWindowTests::loopingPageNeverTraps()
     clock.start();
     QString expected;
     if (how == QLatin1String("stop")) {
+        QElapsedTimer sinceStop;
+        sinceStop.start();
         clickButton("Stop");
         QVERIFY(m_window->windowTitle() != kWorking);
-        QTRY_VERIFY_WITH_TIMEOUT(notice().contains(QStringLiteral("没有响应")), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(notice().contains(QStringLiteral("没有响应")), kPromptMs);
         const qint64 stopped = clock.elapsed();
         QVERIFY2(m_window->windowTitle() != kWorking, qPrintable(m_window->windowTitle()));
         QTest::qWait(300);
@@ -740,9 +750,10 @@ void BrowserWindowTests::loopingPageNeverTraps()
         // Then an address on the same site loads.
         clock.restart();
         typeAndEnter(m_server.url(QStringLiteral("/after-loop")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/after-loop")), 2000);
-        qInfo("%s: stop to ended page %lld ms, then typed address to loaded page %lld ms", qPrintable(page),
-              stopped, clock.elapsed());
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/after-loop")), kPromptMs);
+        qInfo("%s: stop to ended page %lld ms, then typed address to loaded page %lld ms; stop to loaded page, "
+              "typing included, %lld ms",
+              qPrintable(page), stopped, clock.elapsed(), sinceStop.elapsed());
         return;
     }
     if (how == QLatin1String("address")) {
@@ -760,10 +771,10 @@ void BrowserWindowTests::loopingPageNeverTraps()
         QTRY_VERIFY_WITH_TIMEOUT(view()->page()->renderProcessPid() != deaf
                                      && view()->page()->renderProcessPid() > 0
                                      && m_server.hits(QStringLiteral("/loop")) > loops,
-                                 2000);
-        QTRY_COMPARE_WITH_TIMEOUT(view()->title(), TestServer::titleFor(QStringLiteral("/loop")), 2000);
+                                 kPromptMs);
+        QTRY_COMPARE_WITH_TIMEOUT(view()->title(), TestServer::titleFor(QStringLiteral("/loop")), kPromptMs);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), expected, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), expected, kPromptMs);
     }
     qInfo("%s: %s answered in %lld ms", qPrintable(page), qPrintable(how), clock.elapsed());
     QVERIFY2(notice().contains(QStringLiteral("没有响应")), qPrintable(notice()));
@@ -804,7 +815,7 @@ void BrowserWindowTests::refusedDialogLoopIsQuiet()
     clock.start();
     typeAndEnter(m_server.url(QStringLiteral("/after-alert-loop")));
     QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/after-alert-loop")),
-                              2000);
+                              kPromptMs);
     qInfo("address after the refused dialog loop loaded in %lld ms", clock.elapsed());
 }
 
