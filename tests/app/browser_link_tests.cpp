@@ -463,10 +463,21 @@ void BrowserLinkTests::sandboxedAsNormalUser()
     display.start(QStringLiteral("xvfb-run"),
                   {QStringLiteral("-a"), QStringLiteral("-f"), authority, QStringLiteral("-s"),
                    QStringLiteral("-screen 0 1280x1024x24"), QStringLiteral("sh"), QStringLiteral("-c"),
-                   QStringLiteral("chown %1 \"$XAUTHORITY\"; echo \"display $DISPLAY\"; exec sleep 600").arg(user)});
+                   QStringLiteral("chown %1 \"$XAUTHORITY\"; echo \"display $$ $DISPLAY\"; exec sleep 600").arg(user)});
     ProgramOutput displayOutput(&display);
-    const QString name = displayOutput.waitFor(QStringLiteral("display "), 20000);
-    QVERIFY2(!name.isEmpty(), display.readAllStandardError().constData());
+    const QStringList said = displayOutput.waitFor(QStringLiteral("display "), 20000).split(QLatin1Char(' '));
+    QVERIFY2(said.size() == 2, display.readAllStandardError().constData());
+    const QString name = said.at(1);
+    // Whatever happens, the display goes: ending the command it runs lets
+    // xvfb-run end its X server (killing xvfb-run itself would orphan it).
+    const pid_t displayCommand = pid_t(said.at(0).toLongLong());
+    const auto endDisplay = qScopeGuard([&display, displayCommand] {
+        ::kill(displayCommand, SIGTERM);
+        if (!display.waitForFinished(10000)) {
+            display.kill();
+            display.waitForFinished();
+        }
+    });
 
     QProcess program;
     QProcessEnvironment environment;
@@ -556,8 +567,6 @@ void BrowserLinkTests::sandboxedAsNormalUser()
     }
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    display.kill();
-    display.waitForFinished();
     QStringList left;
     QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
