@@ -1,5 +1,7 @@
 #include "browser_process.h"
 
+#include "browser_protocol.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoopLocker>
@@ -7,6 +9,7 @@
 #include <QMessageBox>
 #include <QProcess>
 
+#include <cstring>
 #include <unistd.h>
 
 namespace app {
@@ -33,12 +36,24 @@ void showMessage(const QString &text)
     box->open();
 }
 
-const QString kNeedsUser = QStringLiteral(
-    "内置浏览器需要在普通用户帐户下运行：它的安全沙箱不能以管理员（root）身份启动，"
-    "或者本机不支持这种沙箱。\n\n"
-    "请以普通用户身份启动本程序，例如在终端中输入：\n"
-    "sudo -u 用户名 quorvel\n"
-    "（用源代码启动时：sudo bash scripts/quorvel.sh start）");
+// A program built from the source runs in the build tree, beside the cache
+// that configured it; an installed one never does.
+bool runsFromBuildTree()
+{
+    return QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../CMakeCache.txt"));
+}
+
+QString needsUser()
+{
+    QString text = QStringLiteral(
+        "内置浏览器需要在普通用户帐户下运行：它的安全沙箱不能以管理员（root）身份启动，"
+        "或者本机不支持这种沙箱。\n\n"
+        "请以普通用户身份启动本程序，例如在终端中输入：\n"
+        "sudo -u 用户名 quorvel");
+    if (runsFromBuildTree())
+        text += QStringLiteral("\n（用源代码启动时：sudo bash scripts/quorvel.sh start）");
+    return text;
+}
 
 }  // namespace
 
@@ -82,11 +97,11 @@ qint64 BrowserProcess::processId() const
 void BrowserProcess::show()
 {
     if (isRunning()) {
-        m_process->write("raise\n");
+        m_process->write(QByteArray(browser_protocol::kRaise) + '\n');
         return;
     }
     if (sandboxRefusesRoot()) {
-        showMessage(kNeedsUser);
+        showMessage(needsUser());
         return;
     }
     start();
@@ -127,13 +142,13 @@ void BrowserProcess::readOutput()
     while ((end = m_output.indexOf('\n')) >= 0) {
         const QByteArray line = m_output.left(end);
         m_output.remove(0, end + 1);
-        if (line.startsWith("scratch ")) {
-            const QString folder = QFile::decodeName(line.mid(8));
+        if (line.startsWith(browser_protocol::kScratch)) {
+            const QString folder = QFile::decodeName(line.mid(qsizetype(std::strlen(browser_protocol::kScratch))));
             // Only ever a scratch folder of the browser's own making.
-            if (QFileInfo(folder).fileName().startsWith(QLatin1String("quorvel-browser-"))
+            if (QFileInfo(folder).fileName().startsWith(QLatin1String(browser_protocol::kScratchPrefix))
                 && QFileInfo(folder).absolutePath() == QFileInfo(QDir::tempPath()).absoluteFilePath())
                 m_scratch = folder;
-        } else if (line == "shown") {
+        } else if (line == browser_protocol::kShown) {
             m_shown = true;
             emit shown();
         }
@@ -156,8 +171,10 @@ void BrowserProcess::ended()
 
 void BrowserProcess::explainFailure() const
 {
-    if (m_errors.contains("sandbox") || m_errors.contains("Sandbox"))
-        showMessage(kNeedsUser);
+    if (m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == browser_protocol::kExitNoScratch)
+        showMessage(QStringLiteral("内置浏览器未能在临时文件夹中建立它的工作文件夹，因此没有启动。"));
+    else if (m_errors.contains("sandbox") || m_errors.contains("Sandbox"))
+        showMessage(needsUser());
     else
         showMessage(QStringLiteral("内置浏览器未能启动。"));
 }

@@ -1,6 +1,9 @@
 #include "browser_window.h"
 
 #include "address_box.h"
+#include "engine_setup.h"
+#include "notices.h"
+#include "renderer_watch.h"
 #include "kit/taskbar.h"
 #include "kit/twips.h"
 #include "resources/maker_texts.h"
@@ -13,6 +16,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
@@ -24,6 +28,7 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 using kit::twips;
@@ -68,6 +73,7 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
 
     // Off the record: cookies, cache and storage live in memory only.
     m_profile = new QWebEngineProfile(this);
+    m_profile->setHttpAcceptLanguage(QString::fromLatin1(browser::kAcceptLanguage));
 
     buildToolbar();
     buildAddressBar();
@@ -131,6 +137,19 @@ void frmBrowser::buildAddressBar()
     cboAddress->setGeometry(twips(45), twips(300), twips(3795), twips(315));
     cboAddress->setEditText(QString::fromUtf8(maker::kUrl));
     lblAddress->setBuddy(cboAddress);
+    // A pasted address too long to open is refused whole, not cut at the
+    // edit field's usual limit.
+    cboAddress->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+
+    lblNotice = new QLabel(picAddress);
+    lblNotice->setObjectName(QStringLiteral("lblNotice"));
+    lblNotice->setTextFormat(Qt::PlainText);
+    lblNotice->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    // On the address label's row, right after its words: the label's own
+    // width is mostly empty, and a narrow window leaves little beyond it.
+    lblNotice->setGeometry(lblAddress->x() + lblAddress->sizeHint().width() + twips(240), lblAddress->y(), 0,
+                           lblAddress->height());
+    lblNotice->raise();
 
     // Keys reach the combo box first (it is its edit field's focus proxy), so
     // Enter is taken there.
@@ -147,12 +166,27 @@ void frmBrowser::buildWebView()
     auto *page = new WebPage(m_profile, this, brwWebBrowser);
     brwWebBrowser->setPage(page);
     // Nothing is saved: downloads are refused.
-    connect(m_profile, &QWebEngineProfile::downloadRequested, this,
-            [](QWebEngineDownloadRequest *download) { download->cancel(); });
+    connect(m_profile, &QWebEngineProfile::downloadRequested, this, [this](QWebEngineDownloadRequest *download) {
+        download->cancel();
+        showNotice(QString::fromUtf8(browser::notice::kNoDownload));
+    });
+    connect(page, &WebPage::refused, this, &frmBrowser::showNotice);
+
+    m_watch = new browser::RendererWatch(page, [page] { return page->isWaitingForUser(); });
+    connect(page, &WebPage::dialogFlood, m_watch,
+            [this] { m_watch->end(browser::RendererWatch::Reason::DialogFlood); });
+    connect(m_watch, &browser::RendererWatch::ended, this, [this](browser::RendererWatch::Reason reason) {
+        pageEnded(QString::fromUtf8(reason == browser::RendererWatch::Reason::DialogFlood
+                                        ? browser::notice::kDialogFlood
+                                        : browser::notice::kUnresponsive));
+    });
+    connect(m_watch, &browser::RendererWatch::crashed, this,
+            [this] { pageEnded(QString::fromUtf8(browser::notice::kCrashed)); });
 
     connect(page, &QWebEnginePage::loadStarted, this, [this] {
         m_requested = false;
         m_loading = true;
+        m_pageGone = false;
     });
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         m_loading = false;
@@ -214,6 +248,7 @@ void frmBrowser::layoutControls()
     tbToolBar->setGeometry(0, 0, width, twips(540));
     picAddress->setGeometry(0, twips(540), width, twips(675));
     cboAddress->resize(std::max(0, width - twips(100)), cboAddress->height());
+    lblNotice->resize(std::max(0, width - lblNotice->x() - twips(100)), lblNotice->height());
     const int webTop = picAddress->y() + picAddress->height();
     brwWebBrowser->resize(std::max(0, width - twips(100)), std::max(0, height - webTop - twips(100)));
 }
@@ -234,6 +269,7 @@ void frmBrowser::addressSelected()
 {
     if (m_navigationGuard)
         return;
+    showNotice({});
     timTimer->start();
     navigate(cboAddress->currentText());
 }
@@ -250,6 +286,7 @@ void frmBrowser::timerTick()
 
 void frmBrowser::toolbarClicked(QAction *button)
 {
+    showNotice({});
     timTimer->start();
     const QString key = button->objectName();
     if (key == QLatin1String("Back")) {
@@ -266,6 +303,8 @@ void frmBrowser::toolbarClicked(QAction *button)
         timTimer->stop();
         stop();
         showLocationName();
+        // A page whose script never returns does not stop: it is ended.
+        m_watch->check({});
     }
 }
 
@@ -289,18 +328,27 @@ void frmBrowser::recordAddress()
 
 void frmBrowser::navigate(const QString &address)
 {
-    const QUrl url = QUrl::fromUserInput(address.trimmed());
-    // Nothing to go to, or not the web: the view stays as it is.
-    if (!browser::isAllowedTopLevel(url))
+    const browser::TypedAddress typed = browser::readTypedAddress(address);
+    // Nothing to go to, or not the web: the view stays as it is, and says why.
+    if (!typed.refusal.isEmpty()) {
+        refuseAddress(typed.refusal);
+        return;
+    }
+    if (typed.url.isEmpty())
         return;
     request();
-    brwWebBrowser->load(url);
+    brwWebBrowser->load(typed.url);
+    m_watch->check([this, url = typed.url] {
+        request();
+        brwWebBrowser->load(url);
+    });
 }
 
 void frmBrowser::request()
 {
     // The view reports the start of a load a little later; until then the
     // request itself makes it busy.
+    timTimer->start();
     m_requested = true;
     m_requestClock.start();
 }
@@ -316,6 +364,12 @@ void frmBrowser::goBack()
         return;
     request();
     brwWebBrowser->back();
+    m_watch->check([this] {
+        if (brwWebBrowser->history()->canGoBack()) {
+            request();
+            brwWebBrowser->back();
+        }
+    });
 }
 
 void frmBrowser::goForward()
@@ -324,6 +378,12 @@ void frmBrowser::goForward()
         return;
     request();
     brwWebBrowser->forward();
+    m_watch->check([this] {
+        if (brwWebBrowser->history()->canGoForward()) {
+            request();
+            brwWebBrowser->forward();
+        }
+    });
 }
 
 void frmBrowser::refresh()
@@ -332,6 +392,10 @@ void frmBrowser::refresh()
         return;
     request();
     brwWebBrowser->reload();
+    m_watch->check([this] {
+        request();
+        brwWebBrowser->reload();
+    });
 }
 
 void frmBrowser::stop()
@@ -345,6 +409,8 @@ QString frmBrowser::locationName() const
     // A view that has shown nothing yet goes by the window's first caption.
     if (locationUrl().isEmpty())
         return QString::fromUtf8(maker::kUrl);
+    if (m_pageGone)
+        return QString::fromUtf8(browser::notice::kGoneCaption);
     return brwWebBrowser->page()->title();
 }
 
@@ -356,4 +422,28 @@ QString frmBrowser::locationUrl() const
 void frmBrowser::showLocationName()
 {
     setWindowTitle(locationName());
+}
+
+void frmBrowser::showNotice(const QString &text)
+{
+    lblNotice->setText(text);
+    lblNotice->setAccessibleName(text);
+}
+
+void frmBrowser::refuseAddress(const QString &notice)
+{
+    showNotice(notice);
+    // The box names the page that is shown, not the address refused.
+    const QString shown = locationUrl();
+    cboAddress->setEditText(shown.isEmpty() ? QString::fromUtf8(maker::kUrl) : shown);
+}
+
+void frmBrowser::pageEnded(const QString &notice)
+{
+    m_requested = false;
+    m_loading = false;
+    m_pageGone = true;
+    showNotice(notice);
+    if (!timTimer->isActive())
+        showLocationName();
 }

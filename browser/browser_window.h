@@ -15,12 +15,15 @@ class QWebEngineView;
 
 namespace browser {
 class AddressBox;
+class RendererWatch;
 }
 
 // The built-in browser: a toolbar, an address bar and a web view on a
 // private, off-the-record profile. The caption follows the page shown.
 // It runs in a process of its own (see main.cpp), so that nothing a page
-// does can reach the calculators.
+// does can reach the calculators. What the window refuses, and a page it
+// had to end, is said in one line beside the address label, `lblNotice`,
+// until the user's next request.
 class frmBrowser : public QWidget {
     Q_OBJECT
     // Address loaded when the window opens; empty means "wait for the user".
@@ -66,6 +69,10 @@ private:
     QString locationUrl() const;
     void showLocationName();
 
+    void showNotice(const QString &text);
+    void refuseAddress(const QString &notice);
+    void pageEnded(const QString &notice);
+
     QString m_startingAddress;
     bool m_navigationGuard = false;
     // Busy from the moment a navigation is asked for until the view ends it.
@@ -75,11 +82,15 @@ private:
     QElapsedTimer m_requestClock;
     bool m_loading = false;
     bool m_loaded = false;
+    // The page's renderer has gone: the page area is empty.
+    bool m_pageGone = false;
+    browser::RendererWatch *m_watch = nullptr;
     QWebEngineProfile *m_profile = nullptr;
     QList<QIcon> imlIcons;
     QToolBar *tbToolBar = nullptr;
     QWidget *picAddress = nullptr;
     QLabel *lblAddress = nullptr;
+    QLabel *lblNotice = nullptr;
     browser::AddressBox *cboAddress = nullptr;
     QWebEngineView *brwWebBrowser = nullptr;
     QTimer *timTimer = nullptr;

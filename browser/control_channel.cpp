@@ -1,5 +1,7 @@
 #include "control_channel.h"
 
+#include "browser_protocol.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -43,7 +45,7 @@ void ControlChannel::readInput()
     while ((end = m_pending.indexOf('\n')) >= 0) {
         const QByteArray line = m_pending.left(end).trimmed();
         m_pending.remove(0, end + 1);
-        if (line == "raise")
+        if (line == browser_protocol::kRaise)
             emit raiseRequested();
     }
     // A line that never ends is not ours to keep.

@@ -7,13 +7,9 @@ class QSocketNotifier;
 
 namespace browser {
 
-// The browser process talks to the program that started it over its standard
-// input and output, one line per message:
-//   program -> browser: "raise"            bring the window to the front
-//   browser -> program: "scratch <folder>" where the browser keeps its scratch home
-//                       "shown"            the window is on the screen
-// The end of standard input means the program has gone (closed, crashed or
-// killed): the browser ends with it.
+// The browser's end of its talk with the program that started it, over its
+// standard input and output (the words are in browser_protocol.h). The end of
+// standard input means the program has gone: the browser ends with it.
 class ControlChannel : public QObject {
     Q_OBJECT
 public:

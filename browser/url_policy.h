@@ -1,6 +1,7 @@
 #pragma once
 
-class QUrl;
+#include <QString>
+#include <QUrl>
 
 namespace browser {
 
@@ -14,5 +15,18 @@ bool isAllowedTopLevel(const QUrl &url);
 // Inside a page, frames may also hold the page's own inline documents (data,
 // blob, about:srcdoc), which never leave the engine; nothing else.
 bool isAllowedInFrame(const QUrl &url);
+
+}  // namespace browser
+
+namespace browser {
+
+// What the user typed into the address box, read as an address: `url` is
+// where to go when `refusal` is empty; otherwise `refusal` is the notice that
+// says why not. Nothing typed gives neither.
+struct TypedAddress {
+    QUrl url;
+    QString refusal;
+};
+TypedAddress readTypedAddress(const QString &typed);
 
 }  // namespace browser

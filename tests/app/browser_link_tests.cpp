@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,18 @@ QList<x11::Window> shownWindows(qint64 pid)
             shown << w;
     }
     return shown;
+}
+
+// Chooses a tab of the window's tab strip by a click on it.
+void showTab(QWidget *window, int index)
+{
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+    QVERIFY(tabs);
+    if (tabs->currentIndex() == index)
+        return;
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, bar->mapTo(window, bar->tabRect(index).center()));
+    QTRY_COMPARE(tabs->currentIndex(), index);
 }
 
 // Types into the window's focused box, through the window as the platform
@@ -122,6 +135,7 @@ private slots:
     void browserThatCannotStartSaysWhy();
     void rootWithSandboxSaysWhy();
     void programOutlivesLauncherWhileBrowserOpen();
+    void browserEndsWithKilledProgram_data();
     void browserEndsWithKilledProgram();
     void sandboxedAsNormalUser();
 
@@ -161,13 +175,13 @@ void BrowserLinkTests::clickLink(QWidget *window, const QString &name)
 {
     auto *label = window->findChild<QLabel *>(name);
     QVERIFY2(label, qPrintable(name));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     if (auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"))) {
         for (int i = 0; i < tabs->count(); ++i) {
             if (tabs->widget(i)->isAncestorOf(label))
-                tabs->setCurrentIndex(i);
+                showTab(window, i);
         }
     }
-    QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(label->isVisible());
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, label->mapTo(window, label->rect().center()));
 }
@@ -254,8 +268,7 @@ void BrowserLinkTests::killedBrowserLeavesCalculators()
     QSignalSpy finished(windows.browser(), &app::BrowserProcess::finished);
     QWidget *court = windows.showCourtWindow();
     QVERIFY(QTest::qWaitForWindowExposed(court));
-    auto *tabs = court->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
-    tabs->setCurrentIndex(0);
+    showTab(court, 0);
     auto *amount = court->findChild<QLineEdit *>(QStringLiteral("Text12"));
     auto *fee = court->findChild<QLineEdit *>(QStringLiteral("Text11"));
     auto *compute = court->findChild<QPushButton *>(QStringLiteral("Command6"));
@@ -294,8 +307,7 @@ void BrowserLinkTests::dialogLoopLeavesCalculatorsWorking()
     // The browser window and the page's dialog.
     QTRY_COMPARE_WITH_TIMEOUT(shownWindows(pid).size(), 2, kStartTimeout);
 
-    auto *tabs = agency->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
-    tabs->setCurrentIndex(0);
+    showTab(agency, 0);
     QVERIFY(!QApplication::activeModalWidget());
     auto *amount = agency->findChild<QLineEdit *>(QStringLiteral("Text1"));
     QVERIFY(amount);
@@ -316,6 +328,8 @@ void BrowserLinkTests::browserThatCannotStartSaysWhy_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("no usable sandbox")
         << QStringLiteral("echo 'No usable sandbox! Update your kernel' >&2; exit 1") << QStringLiteral("普通用户");
+    QTest::newRow("no scratch home")
+        << QStringLiteral("echo 'cannot set up a scratch home' >&2; exit 3") << QStringLiteral("临时文件夹");
     QTest::newRow("other failure") << QStringLiteral("echo 'something else' >&2; kill -SEGV $$")
                                    << QStringLiteral("内置浏览器未能启动。");
 }
@@ -351,6 +365,8 @@ void BrowserLinkTests::rootWithSandboxSaysWhy()
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", saved);
     QVERIFY(!windows.browser()->isRunning());
     QVERIFY2(text.contains(QStringLiteral("普通用户")) && text.contains(QStringLiteral("root")), qPrintable(text));
+    // This program runs in the build tree: the message also says how to start it from the source.
+    QVERIFY2(text.contains(QStringLiteral("scripts/quorvel.sh")), qPrintable(text));
 }
 
 void BrowserLinkTests::programOutlivesLauncherWhileBrowserOpen()
@@ -374,15 +390,33 @@ void BrowserLinkTests::programOutlivesLauncherWhileBrowserOpen()
     QTRY_VERIFY(!processAlive(browser));
 }
 
+void BrowserLinkTests::browserEndsWithKilledProgram_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGKILL") << int(SIGKILL);
+    QTest::newRow("SIGTERM (as at logout)") << int(SIGTERM);
+}
+
+// The program is killed while the browser is open: the browser ends too, and
+// leaves no scratch folder behind.
 void BrowserLinkTests::browserEndsWithKilledProgram()
 {
-    QProcess *harness = startHarness({});
+    QFETCH(int, signal);
+    QProcess *harness = startHarness({QStringLiteral("--starting-address"), m_server.url(QStringLiteral("/killed"))});
     ProgramOutput output(harness);
     const qint64 browser = output.waitFor(QStringLiteral("browser ")).toLongLong();
     QVERIFY(browser > 0);
-    QVERIFY(::kill(pid_t(harness->processId()), SIGKILL) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.hits(QStringLiteral("/killed")) > 0, kStartTimeout);
+    const QDir temp(QDir::tempPath());
+    const QStringList itsScratch{QStringLiteral("quorvel-browser-%1-*").arg(browser)};
+    QCOMPARE(temp.entryList(itsScratch, QDir::Dirs | QDir::Hidden).size(), 1);
+
+    QVERIFY(::kill(pid_t(harness->processId()), signal) == 0);
     QVERIFY(harness->waitForFinished());
+    QCOMPARE(harness->exitStatus(), QProcess::CrashExit);
     QTRY_VERIFY_WITH_TIMEOUT(!processAlive(browser), 10000);
+    QVERIFY2(temp.entryList(itsScratch, QDir::Dirs | QDir::Hidden).isEmpty(),
+             qPrintable(temp.entryList(itsScratch, QDir::Dirs | QDir::Hidden).join(QLatin1Char(' '))));
 }
 
 void BrowserLinkTests::sandboxedAsNormalUser()
@@ -397,9 +431,19 @@ void BrowserLinkTests::sandboxedAsNormalUser()
                                     QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"), user}),
                  0);
     }
+    // Whatever happens, the user goes again once its processes have ended
+    // (the guards end in the reverse order).
+    const auto removeUser = qScopeGuard([&user] {
+        QProcess::execute(QStringLiteral("userdel"), {user});
+    });
     // Whatever happens, nothing of that user's outlives the test.
     const auto endAll = qScopeGuard([&user] {
         QProcess::execute(QStringLiteral("pkill"), {QStringLiteral("-KILL"), QStringLiteral("-u"), user});
+        // pkill returns before the processes are gone; userdel refuses a user
+        // with processes.
+        (void)QTest::qWaitFor([&user] {
+            return QProcess::execute(QStringLiteral("pgrep"), {QStringLiteral("-u"), user}) != 0;
+        }, 10000);
     });
     // The programs, where that user can reach them, and a home of its own.
     QTemporaryDir place;
@@ -419,10 +463,21 @@ void BrowserLinkTests::sandboxedAsNormalUser()
     display.start(QStringLiteral("xvfb-run"),
                   {QStringLiteral("-a"), QStringLiteral("-f"), authority, QStringLiteral("-s"),
                    QStringLiteral("-screen 0 1280x1024x24"), QStringLiteral("sh"), QStringLiteral("-c"),
-                   QStringLiteral("chown %1 \"$XAUTHORITY\"; echo \"display $DISPLAY\"; exec sleep 600").arg(user)});
+                   QStringLiteral("chown %1 \"$XAUTHORITY\"; echo \"display $$ $DISPLAY\"; exec sleep 600").arg(user)});
     ProgramOutput displayOutput(&display);
-    const QString name = displayOutput.waitFor(QStringLiteral("display "), 20000);
-    QVERIFY2(!name.isEmpty(), display.readAllStandardError().constData());
+    const QStringList said = displayOutput.waitFor(QStringLiteral("display "), 20000).split(QLatin1Char(' '));
+    QVERIFY2(said.size() == 2, display.readAllStandardError().constData());
+    const QString name = said.at(1);
+    // Whatever happens, the display goes: ending the command it runs lets
+    // xvfb-run end its X server (killing xvfb-run itself would orphan it).
+    const pid_t displayCommand = pid_t(said.at(0).toLongLong());
+    const auto endDisplay = qScopeGuard([&display, displayCommand] {
+        ::kill(displayCommand, SIGTERM);
+        if (!display.waitForFinished(10000)) {
+            display.kill();
+            display.waitForFinished();
+        }
+    });
 
     QProcess program;
     QProcessEnvironment environment;
@@ -512,8 +567,6 @@ void BrowserLinkTests::sandboxedAsNormalUser()
     }
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    display.kill();
-    display.waitForFinished();
     QStringList left;
     QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);

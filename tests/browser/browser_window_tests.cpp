@@ -1,5 +1,6 @@
 // The browser window on the real engine, against pages served on 127.0.0.1.
 #include "browser/browser_window.h"
+#include "browser/engine_setup.h"
 #include "kit/twips.h"
 #include "modal_guard.h"
 #include "resources/maker_texts.h"
@@ -9,7 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -27,11 +31,45 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <csignal>
+#include <unistd.h>
 
 using kit::twips;
 
 namespace {
 
+// The CPU time this process has used, in clock ticks.
+qint64 cpuTicks()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // After the command's name in parentheses: state is field 3, utime 14, stime 15.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+// The share of one core this process uses over `ms` milliseconds, events running.
+double cpuShareOver(int ms)
+{
+    const qint64 before = cpuTicks();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(ms);
+    const double seconds = double(clock.elapsed()) / 1000;
+    return double(cpuTicks() - before) / double(sysconf(_SC_CLK_TCK)) / seconds;
+}
+
+// The user's requests are answered within two seconds, whatever the page
+// does; a sanitized build runs the window several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kPromptMs = 3 * 2000;
+#else
+constexpr int kPromptMs = 2000;
+#endif
+
+const QString kOnlyWeb = QStringLiteral("内置浏览器只打开 http 和 https 网址");
 const QString kWorking = QStringLiteral("正在工作...");
 constexpr int kLoadTimeout = 30000;
 
@@ -79,12 +117,25 @@ private slots:
     void otherSchemesAreRefused_data();
     void otherSchemesAreRefused();
     void dialogLoopLeavesWindowUsable();
+    void loopingPageNeverTraps_data();
+    void loopingPageNeverTraps();
+    void refusedDialogLoopIsQuiet();
+    void pageWaitingForAnAnswerIsNotEnded();
+    void crashedPageSaysSoAndReloads();
+    void refusalsAreSaid_data();
+    void refusalsAreSaid();
+    void overlongAddressIsRefusedWhole();
+    void permissionsAreDenied();
+    void engineSpeaksChinese();
 
 private:
     QComboBox *address() const { return m_window->findChild<QComboBox *>(QStringLiteral("cboAddress")); }
     QTimer *timer() const { return m_window->findChild<QTimer *>(QStringLiteral("timTimer")); }
     QWebEngineView *view() const { return m_window->findChild<QWebEngineView *>(QStringLiteral("brwWebBrowser")); }
     QAction *button(const char *key) const { return m_window->findChild<QAction *>(QString::fromLatin1(key)); }
+    QString notice() const { return m_window->findChild<QLabel *>(QStringLiteral("lblNotice"))->text(); }
+    // Clicks a toolbar button where it is on the screen.
+    void clickButton(const char *key);
     QStringList listEntries() const;
     void openWindow(const QString &startingAddress = {});
     void focusAddress();
@@ -168,7 +219,17 @@ void BrowserWindowTests::typeAndEnter(const QString &text)
     focusAddress();
     QTest::keyClick(keyTarget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(keyTarget(), Qt::Key_Delete);
-    QTest::keyClicks(keyTarget(), text);
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        QTest::keyClicks(keyTarget(), text);
+    } else {
+        // Chinese arrives as an input method's commit, not as key presses.
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(keyTarget(), &commit);
+    }
     QTest::keyClick(keyTarget(), Qt::Key_Return);
 }
 
@@ -183,6 +244,14 @@ void BrowserWindowTests::pickFromList(int row)
         QTest::keyClick(keyTarget(), Qt::Key_Down);
     QTest::keyClick(keyTarget(), Qt::Key_Return);
     QTRY_VERIFY(!address()->view()->isVisible());
+}
+
+void BrowserWindowTests::clickButton(const char *key)
+{
+    auto *toolbar = m_window->findChild<QToolBar *>(QStringLiteral("tbToolBar"));
+    QWidget *widget = toolbar->widgetForAction(button(key));
+    QVERIFY(widget && widget->isVisible());
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(m_window, widget->rect().center()));
 }
 
 QStringList BrowserWindowTests::openerCalls() const
@@ -286,7 +355,7 @@ void BrowserWindowTests::stopShowsCurrentTitle()
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), TestServer::slowTitle(), kLoadTimeout);
     QTRY_COMPARE(m_window->windowTitle(), kWorking);
 
-    button("Stop")->trigger();
+    clickButton("Stop");
     QCOMPARE(m_window->windowTitle(), TestServer::slowTitle());
     QVERIFY(!timer()->isActive());
     QTest::qWait(200);
@@ -313,7 +382,7 @@ void BrowserWindowTests::backWithoutHistoryChangesNothing()
     const QUrl url = view()->url();
     const QStringList entries = listEntries();
 
-    button("Back")->trigger();
+    clickButton("Back");
     QVERIFY(waitUntilIdle());
     QTest::qWait(100);
     QCOMPARE(m_window->windowTitle(), caption);
@@ -480,7 +549,9 @@ void BrowserWindowTests::keyboardAccess()
     openWindow();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    view()->setFocus();
+    // A click into the page puts the focus there.
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, view()->mapTo(m_window, view()->rect().center()));
+    QTRY_VERIFY(view()->isAncestorOf(QApplication::focusWidget()) || view()->hasFocus());
 
     // Alt+A on the label moves the focus on to the address box.
     QTest::keyClick(m_window, Qt::Key_A, Qt::AltModifier);
@@ -520,12 +591,12 @@ void BrowserWindowTests::sameDocumentNavigationsEndOnTitle()
         QTRY_COMPARE_WITH_TIMEOUT(view()->url().fragment(), QStringLiteral("part"), kLoadTimeout);
         if (how != QLatin1String("typed")) {
             QVERIFY(waitUntilIdle());
-            button("Back")->trigger();
+            clickButton("Back");
             QTRY_COMPARE_WITH_TIMEOUT(view()->url().fragment(), QString(), kLoadTimeout);
         }
         if (how == QLatin1String("forward")) {
             QVERIFY(waitUntilIdle());
-            button("Forward")->trigger();
+            clickButton("Forward");
             QTRY_COMPARE_WITH_TIMEOUT(view()->url().fragment(), QStringLiteral("part"), kLoadTimeout);
         }
     }
@@ -584,8 +655,12 @@ void BrowserWindowTests::otherSchemesAreRefused()
     QVERIFY(m_window->windowTitle() != kWorking);
     const QUrl shown = view()->url();
     QVERIFY2(shown.scheme() == QLatin1String("http"), qPrintable(shown.toString()));
-    if (typed)
+    if (typed) {
         QCOMPARE(shown.toString(), before);
+        // Said in the window; the box names the page shown, not the refused text.
+        QCOMPARE(notice(), kOnlyWeb);
+        QCOMPARE(this->address()->currentText(), before);
+    }
     QCOMPARE(m_server.hits(QStringLiteral("/source")), 0);
 
     // The window stays usable.
@@ -636,10 +711,273 @@ void BrowserWindowTests::dialogLoopLeavesWindowUsable()
     QVERIFY(loadAndSettle(QStringLiteral("/after-dialogs")));
 }
 
+void BrowserWindowTests::loopingPageNeverTraps_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("how");
+    for (const char *page : {"/loop", "/loop?inline"}) {
+        for (const char *how : {"stop", "address", "back", "refresh"})
+            QTest::addRow("%s %s", page, how) << QString::fromLatin1(page) << QString::fromLatin1(how);
+    }
+}
+
+// A page whose script never returns: every request of the user's is
+// answered within two seconds, and the window says the page was ended.
+void BrowserWindowTests::loopingPageNeverTraps()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, how);
+    openWindow();
+    QVERIFY(loadAndSettle(QStringLiteral("/before-loop")));
+    typeAndEnter(m_server.url(page));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), TestServer::titleFor(QStringLiteral("/loop")), kLoadTimeout);
+    QTest::qWait(800);  // the script is looping by now
+    const int loops = m_server.hits(QStringLiteral("/loop"));
+
+    QElapsedTimer clock;
+    clock.start();
+    QString expected;
+    if (how == QLatin1String("stop")) {
+        QElapsedTimer sinceStop;
+        sinceStop.start();
+        clickButton("Stop");
+        QVERIFY(m_window->windowTitle() != kWorking);
+        QTRY_VERIFY_WITH_TIMEOUT(notice().contains(QStringLiteral("没有响应")), kPromptMs);
+        const qint64 stopped = clock.elapsed();
+        QVERIFY2(m_window->windowTitle() != kWorking, qPrintable(m_window->windowTitle()));
+        QTest::qWait(300);
+        QVERIFY(m_window->windowTitle() != kWorking);
+        // Then an address on the same site loads.
+        clock.restart();
+        typeAndEnter(m_server.url(QStringLiteral("/after-loop")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/after-loop")), kPromptMs);
+        qInfo("%s: stop to ended page %lld ms, then typed address to loaded page %lld ms; stop to loaded page, "
+              "typing included, %lld ms",
+              qPrintable(page), stopped, clock.elapsed(), sinceStop.elapsed());
+        return;
+    }
+    if (how == QLatin1String("address")) {
+        typeAndEnter(m_server.url(QStringLiteral("/after-loop")));
+        expected = TestServer::titleFor(QStringLiteral("/after-loop"));
+    } else if (how == QLatin1String("back")) {
+        clickButton("Back");
+        expected = TestServer::titleFor(QStringLiteral("/before-loop"));
+    } else {
+        clickButton("Refresh");
+    }
+    if (expected.isEmpty()) {
+        // The page is asked for again and shown by a renderer of its own.
+        const qint64 deaf = view()->page()->renderProcessPid();
+        QTRY_VERIFY_WITH_TIMEOUT(view()->page()->renderProcessPid() != deaf
+                                     && view()->page()->renderProcessPid() > 0
+                                     && m_server.hits(QStringLiteral("/loop")) > loops,
+                                 kPromptMs);
+        QTRY_COMPARE_WITH_TIMEOUT(view()->title(), TestServer::titleFor(QStringLiteral("/loop")), kPromptMs);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), expected, kPromptMs);
+    }
+    qInfo("%s: %s answered in %lld ms", qPrintable(page), qPrintable(how), clock.elapsed());
+    QVERIFY2(notice().contains(QStringLiteral("没有响应")), qPrintable(notice()));
+}
+
+// A page that opens alerts for ever: once the user refuses more, the window
+// spends next to no time on it and its controls work.
+void BrowserWindowTests::refusedDialogLoopIsQuiet()
+{
+    openWindow();
+    bool refused = false;
+    QTimer user;
+    user.setInterval(100);
+    connect(&user, &QTimer::timeout, this, [&] {
+        for (QDialog *dialog : m_window->findChildren<QDialog *>(QStringLiteral("PageDialog"))) {
+            if (!dialog->isVisible() || refused)
+                continue;
+            auto *refuse = dialog->findChild<QCheckBox *>(QStringLiteral("PageDialogRefuse"));
+            QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                              refuse->mapTo(dialog, QPoint(8, refuse->height() / 2)));
+            refused = refuse->isChecked();
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        }
+    });
+    user.start();
+    typeAndEnter(m_server.url(QStringLiteral("/alert-loop")));
+    QTRY_VERIFY_WITH_TIMEOUT(refused, kLoadTimeout);
+    QTest::qWait(300);
+    user.stop();
+
+    const double share = cpuShareOver(2000);
+    qInfo("window process CPU over 2 s after refusing the dialogs: %.1f %% of a core", share * 100);
+    QVERIFY2(share < 0.10, qPrintable(QString::number(share * 100)));
+    QVERIFY2(notice().contains(QStringLiteral("对话框")), qPrintable(notice()));
+    QVERIFY(m_window->windowTitle() != kWorking);
+
+    QElapsedTimer clock;
+    clock.start();
+    typeAndEnter(m_server.url(QStringLiteral("/after-alert-loop")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/after-alert-loop")),
+                              kPromptMs);
+    qInfo("address after the refused dialog loop loaded in %lld ms", clock.elapsed());
+}
+
+// A page that waits for the user's answer to its dialog cannot answer the
+// window either; it is not ended for that.
+void BrowserWindowTests::pageWaitingForAnAnswerIsNotEnded()
+{
+    openWindow();
+    QVERIFY(loadAndSettle(QStringLiteral("/before-dialog")));
+    const qint64 renderer = view()->page()->renderProcessPid();
+    // The page waits for the answer inside the event loop: the user's part
+    // is played from a timer. The user reads for two seconds, then answers.
+    QElapsedTimer reading;
+    qint64 rendererWhileReading = 0;
+    QString noticeWhileReading = QStringLiteral("(not read)");
+    QTimer user;
+    user.setInterval(100);
+    connect(&user, &QTimer::timeout, this, [&] {
+        for (QDialog *dialog : m_window->findChildren<QDialog *>(QStringLiteral("PageDialog"))) {
+            if (!dialog->isVisible())
+                continue;
+            if (!reading.isValid())
+                reading.start();
+            if (reading.elapsed() < 2000)
+                return;
+            rendererWhileReading = view()->page()->renderProcessPid();
+            noticeWhileReading = notice();
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        }
+    });
+    user.start();
+    typeAndEnter(m_server.url(QStringLiteral("/alert-once")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/alert-once")),
+                              kLoadTimeout);
+    user.stop();
+    QVERIFY(reading.isValid());
+    QCOMPARE(rendererWhileReading, renderer);
+    QCOMPARE(noticeWhileReading, QString());
+    QCOMPARE(view()->page()->renderProcessPid(), renderer);
+}
+
+// The page's renderer dies under it: the window says so, and Refresh brings
+// the page back.
+void BrowserWindowTests::crashedPageSaysSoAndReloads()
+{
+    openWindow();
+    QVERIFY(loadAndSettle(QStringLiteral("/doomed")));
+    const qint64 renderer = view()->page()->renderProcessPid();
+    QVERIFY(renderer > 0);
+    QVERIFY(::kill(pid_t(renderer), SIGKILL) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(notice().contains(QStringLiteral("终止")), kLoadTimeout);
+    QVERIFY(notice().contains(QStringLiteral("刷新")));
+    QTRY_COMPARE(m_window->windowTitle(), QStringLiteral("网页已终止"));
+
+    clickButton("Refresh");
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/doomed")), kLoadTimeout);
+    QCOMPARE(m_server.hits(QStringLiteral("/doomed")), 2);
+    QVERIFY(notice().isEmpty());
+}
+
+void BrowserWindowTests::refusalsAreSaid_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("file") << QStringLiteral("file:///etc/hostname") << kOnlyWeb;
+    QTest::newRow("chrome") << QStringLiteral("chrome://version") << kOnlyWeb;
+    QTest::newRow("view-source") << QStringLiteral("view-source:http://127.0.0.1/") << kOnlyWeb;
+    QTest::newRow("mailto") << QStringLiteral("mailto:clerk@example.com") << kOnlyWeb;
+    QTest::newRow("custom scheme") << QStringLiteral("quorvel-unknown:thing") << kOnlyWeb;
+    QTest::newRow("words") << QStringLiteral("hello world") << QStringLiteral("不能搜索");
+    QTest::newRow("one word") << QStringLiteral("hello") << QStringLiteral("不能搜索");
+    QTest::newRow("chinese words") << QStringLiteral("诉讼费 计算") << QStringLiteral("不能搜索");
+    QTest::newRow("chinese word") << QStringLiteral("诉讼费") << QStringLiteral("不能搜索");
+    QTest::newRow("download") << QStringLiteral("/download") << QStringLiteral("不下载文件");
+}
+
+// What the window will not open, it says so in one line; the address box
+// names the page still shown.
+void BrowserWindowTests::refusalsAreSaid()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    openWindow();
+    QVERIFY(loadAndSettle(QStringLiteral("/shown")));
+    const QString shown = m_server.url(QStringLiteral("/shown"));
+    typeAndEnter(typed.startsWith(QLatin1Char('/')) ? m_server.url(typed) : typed);
+    QTRY_VERIFY_WITH_TIMEOUT(notice().contains(said), kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(view()->url().toString(), shown);
+    QCOMPARE(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/shown")));
+    if (!typed.startsWith(QLatin1Char('/')))
+        QCOMPARE(address()->currentText(), shown);
+    // The next request clears the line.
+    QVERIFY(loadAndSettle(QStringLiteral("/next")));
+    QVERIFY(notice().isEmpty());
+}
+
+// An address far longer than any real one is refused whole, never cut and
+// loaded in part.
+void BrowserWindowTests::overlongAddressIsRefusedWhole()
+{
+    openWindow();
+    QVERIFY(loadAndSettle(QStringLiteral("/shown")));
+    for (const int length : {8193, 100 * 1024}) {
+        const QString path = QStringLiteral("/long?") + QString(length, QLatin1Char('x'));
+        const QString typed = m_server.url(path);
+        QGuiApplication::clipboard()->setText(typed);
+        focusAddress();
+        QTest::keyClick(keyTarget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(keyTarget(), Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(address()->currentText().size(), typed.size());
+        QTest::keyClick(keyTarget(), Qt::Key_Return);
+        QTRY_VERIFY(notice().contains(QStringLiteral("太长")));
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(address()->currentText(), m_server.url(QStringLiteral("/shown")));
+    }
+    QTest::qWait(300);
+    QCOMPARE(m_server.hits(QStringLiteral("/long")), 0);
+    // An address just within the limit loads.
+    const QString fits = QStringLiteral("/long?") + QString(8000, QLatin1Char('x'));
+    typeAndEnter(m_server.url(fits));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.hits(QStringLiteral("/long")), 1, kLoadTimeout);
+}
+
+// A page asking for the location or for notifications hears "no" at once.
+void BrowserWindowTests::permissionsAreDenied()
+{
+    openWindow();
+    typeAndEnter(m_server.url(QStringLiteral("/permissions")));
+    // Error code 1 is PERMISSION_DENIED.
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), QStringLiteral("geolocation 1 notifications denied"), 10000);
+}
+
+// The engine names Chinese as the user's language, and its own error pages
+// are in Chinese.
+void BrowserWindowTests::engineSpeaksChinese()
+{
+    openWindow();
+    QVERIFY(loadAndSettle(QStringLiteral("/language")));
+    QVERIFY2(m_server.acceptLanguage(QStringLiteral("/language")).startsWith("zh-CN"),
+             m_server.acceptLanguage(QStringLiteral("/language")).constData());
+
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    typeAndEnter(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort));
+    QVERIFY(waitUntilIdle());
+    QString text;
+    QVERIFY(QTest::qWaitFor([&] {
+        view()->page()->toPlainText([&](const QString &t) { text = t; });
+        QTest::qWait(200);
+        return text.contains(QStringLiteral("无法访问"));
+    }, kLoadTimeout));
+}
+
 int main(int argc, char *argv[])
 {
     // As the browser program does, before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    browser::prepareEngine();
     QApplication application(argc, argv);
     BrowserWindowTests tests;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -74,6 +74,10 @@ void TestServer::answer(QTcpSocket *socket)
     const QString path = target.section(QLatin1Char('?'), 0, 0);
     const QString query = target.section(QLatin1Char('?'), 1);
     ++m_hits[path];
+    for (const QByteArray &header : request.split('\n')) {
+        if (header.toLower().startsWith("accept-language:"))
+            m_languages[path] = header.mid(header.indexOf(':') + 1).trimmed();
+    }
 
     QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n";
     QByteArray body;
@@ -102,6 +106,21 @@ void TestServer::answer(QTcpSocket *socket)
         } else if (path == QLatin1String("/alerts")) {
             // Until the dialogs stop waiting for an answer (refused), then the page ends.
             script = "for (;;) { var t = Date.now(); alert('again'); if (Date.now() - t < 50) break; }";
+        } else if (path == QLatin1String("/loop")) {
+            // Once loaded, after the title has reached the window; with ?inline
+            // while still loading.
+            script = query == QLatin1String("inline") ? "for (;;) {}" : "setTimeout(function () { for (;;) {} }, 300);";
+        } else if (path == QLatin1String("/alert-once")) {
+            script = "alert('once');";
+        } else if (path == QLatin1String("/alert-loop")) {
+            script = "setTimeout(function () { for (;;) alert('again'); }, 100);";
+        } else if (path == QLatin1String("/permissions")) {
+            script = "var geo = null, note = null;"
+                     "function report() { if (geo !== null && note !== null)"
+                     "  document.title = 'geolocation ' + geo + ' notifications ' + note; }"
+                     "navigator.geolocation.getCurrentPosition(function () { geo = 'granted'; report(); },"
+                     "  function (e) { geo = String(e.code); report(); });"
+                     "Notification.requestPermission().then(function (p) { note = p; report(); });";
         } else if (path == QLatin1String("/anchors")) {
             script = "document.body.insertAdjacentHTML('beforeend', '<div style=\"height:5000px\"></div><p id=\"part\">part</p>');"
                      "if (location.search == '?push') addEventListener('load', function () {"

@@ -21,6 +21,16 @@ class QTcpSocket;
 //              history entry "/anchors-pushed" once loaded when asked (?push)
 //   /follow?to=ADDRESS
 //              a page that follows a link to ADDRESS as soon as it loads
+//   /loop      a page whose script never returns, once loaded (?inline: while
+//              it loads)
+//   /alert-once
+//              a page that calls alert() once while it loads
+//   /alert-loop
+//              a page that calls alert() for ever, answered or not
+//   /permissions
+//              a page that asks for the location and to show notifications,
+//              and puts the answers in its title: "geolocation <error code>
+//              notifications <permission>"
 //   /<name>    a page titled titleFor("/<name>")
 class TestServer : public QObject {
     Q_OBJECT
@@ -32,6 +42,8 @@ public:
     QString url(const QString &path) const;
     quint16 port() const { return m_server.serverPort(); }
     int hits(const QString &path) const { return m_hits.value(path); }
+    // The Accept-Language header of the last request for `path`.
+    QByteArray acceptLanguage(const QString &path) const { return m_languages.value(path); }
 
     static QString titleFor(const QString &path);
     static QString slowTitle();
@@ -42,5 +54,6 @@ private:
 
     QTcpServer m_server;
     QHash<QString, int> m_hits;
+    QHash<QString, QByteArray> m_languages;
     QList<QPointer<QTcpSocket>> m_held;
 };
