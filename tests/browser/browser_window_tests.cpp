@@ -85,6 +85,17 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
     defaultHandler(type, context, message);
 }
 
+// Ticks "禁止此网页再显示对话框" in a page dialog with a click on its box, as
+// a user does; returns whether the box is ticked.
+bool tickRefuseMore(QDialog *dialog)
+{
+    auto *refuse = dialog->findChild<QCheckBox *>(QStringLiteral("PageDialogRefuse"));
+    if (!refuse)
+        return false;
+    QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, refuse->mapTo(dialog, QPoint(8, refuse->height() / 2)));
+    return refuse->isChecked();
+}
+
 }  // namespace
 
 class BrowserWindowTests : public QObject {
@@ -692,10 +703,7 @@ void BrowserWindowTests::dialogLoopLeavesWindowUsable()
         ++answered;
         // The third dialog: refuse more from this page, by a click on the box.
         if (answered == 3) {
-            auto *refuse = dialog->findChild<QCheckBox *>(QStringLiteral("PageDialogRefuse"));
-            QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
-                              refuse->mapTo(dialog, QPoint(8, refuse->height() / 2)));
-            refused = refuse->isChecked();
+            refused = tickRefuseMore(dialog);
         }
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
     });
@@ -792,10 +800,7 @@ void BrowserWindowTests::refusedDialogLoopIsQuiet()
         for (QDialog *dialog : m_window->findChildren<QDialog *>(QStringLiteral("PageDialog"))) {
             if (!dialog->isVisible() || refused)
                 continue;
-            auto *refuse = dialog->findChild<QCheckBox *>(QStringLiteral("PageDialogRefuse"));
-            QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
-                              refuse->mapTo(dialog, QPoint(8, refuse->height() / 2)));
-            refused = refuse->isChecked();
+            refused = tickRefuseMore(dialog);
             QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
         }
     });
