@@ -88,14 +88,18 @@ QString run(const QString &program, const QStringList &arguments)
 QString withoutBlanks(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
 // Whether the text pdftotext read from a PDF holds `needle`, blanks and line
-// breaks aside. Qt's PDF writer names each glyph in the file's text layer by
-// the lowest code point that the font maps to it, and the CJK fonts share
-// glyphs between ideographs and the radicals of U+2E80 to U+2FDF (人 and ⼈,
-// 民 and ⺠): a radical read back stands for the ideograph drawn there.
-bool pdfTextHolds(const QString &pdfText, const QString &needle)
+// breaks aside. A print job is drawn by Qt's printer, whose text layer names
+// a glyph by the lowest code point the font gives it, and the CJK fonts draw
+// a radical and its ideograph with one glyph (人 and ⼈, 民 and ⺠): in a job's
+// text, where only the paper counts, a radical may stand for the ideograph
+// drawn. An exported PDF must read back exactly.
+enum class Radicals { Refused, StandForIdeographs };
+bool pdfTextHolds(const QString &pdfText, const QString &needle, Radicals radicals = Radicals::Refused)
 {
     const QString hay = withoutBlanks(pdfText);
     const QString want = withoutBlanks(needle);
+    if (radicals == Radicals::Refused)
+        return hay.contains(want);
     auto same = [](QChar read, QChar drawn) {
         return read == drawn || (read.unicode() >= 0x2E80 && read.unicode() <= 0x2FDF && drawn.unicode() >= 0x3400);
     };
@@ -107,6 +111,18 @@ bool pdfTextHolds(const QString &pdfText, const QString &needle)
             return true;
     }
     return false;
+}
+
+// The first radical (U+2E80 to U+2FDF) in a PDF's text, or a null character.
+// The sheet has none, but the CJK fonts draw a radical and its ideograph with
+// one glyph, and a text layer that names the glyph by the radical would copy
+// 人民币 out as ⼈⺠币.
+QChar firstRadical(const QString &pdfText)
+{
+    for (QChar c : pdfText)
+        if (c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF)
+            return c;
+    return QChar();
 }
 
 // The box around every pixel darker than mid-grey; empty for a blank picture.
@@ -282,9 +298,9 @@ private:
 
     // Every line of the window's text is in `text`, blanks, line breaks and
     // page numbers aside; a sheet of more than one page numbers each page.
-    void containsEveryLine(QString text, const QString &window)
+    void containsEveryLine(QString text, const QString &window, Radicals radicals = Radicals::Refused)
     {
-        // Any character where "页" stands: it may read back as a radical.
+        // Any character where "页" stands: a print job may read it back as a radical.
         static const QRegularExpression pageNumber(QStringLiteral("第\\s*(\\d+)\\s*\\S\\s*，\\s*共\\s*(\\d+)\\s*\\S"));
         const int pages = int(text.count(u'\f'));
         int numbered = 0;
@@ -296,7 +312,7 @@ private:
         QCOMPARE(numbered, pages > 1 ? pages : 0);
         text.remove(pageNumber);
         for (const QString &line : window.split(u'\n', Qt::SkipEmptyParts))
-            QVERIFY2(pdfTextHolds(text, line), qPrintable(line + QStringLiteral("\n--- in ---\n") + text));
+            QVERIFY2(pdfTextHolds(text, line, radicals), qPrintable(line + QStringLiteral("\n--- in ---\n") + text));
     }
 
 private slots:
@@ -352,6 +368,8 @@ private slots:
                                       QString::fromUtf8(c.uppercase), QStringLiteral("按规定计算")})
             QVERIFY2(pdfTextHolds(text, needle), qPrintable(needle + QStringLiteral("\n--- in ---\n") + text));
         containsEveryLine(text, window->plainText());
+        // Copying or searching the PDF finds the ideographs drawn, never radicals.
+        QVERIFY2(firstRadical(text).isNull(), qPrintable(QStringLiteral("radical ") + firstRadical(text) + QStringLiteral(" in\n") + text));
 
         // The CJK fonts go with the file.
         const QStringList fonts = run(QStringLiteral("pdffonts"), {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);
@@ -563,8 +581,8 @@ private slots:
             if (!before.contains(id))
                 job = id;
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), m_cups.jobFile(job), QStringLiteral("-")});
-        QVERIFY2(pdfTextHolds(text, QString::fromUtf8(c.title)), qPrintable(m_cups.jobFile(job)));
-        containsEveryLine(text, window->plainText());
+        QVERIFY2(pdfTextHolds(text, QString::fromUtf8(c.title), Radicals::StandForIdeographs), qPrintable(m_cups.jobFile(job)));
+        containsEveryLine(text, window->plainText(), Radicals::StandForIdeographs);
     }
 
     // A one-page sheet (the range) in the preview.

@@ -1,7 +1,9 @@
 #include "explain/sheet_files.h"
 
+#include "explain/pdf_text_layer.h"
 #include "explain/sheet_pages.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -68,15 +70,22 @@ bool writeSheetPdf(const QTextDocument &sheet, const QString &path, QString *rea
     QSaveFile file(path);
     if (!open(file, reason))
         return false;
+    // Made in memory first, so that its text layer can be mended before a
+    // byte reaches the disk.
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
     bool written = false;
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&made);
         pdf.setTitle(sheet.metaInformation(QTextDocument::DocumentTitle));
         pdf.setCreator(QStringLiteral("Quorvel"));
         pdf.setPageLayout(sheetPageLayout());
         written = printSheet(sheet, &pdf) > 0;
-    }  // the writer finishes the file here
-    written = written && file.error() == QFileDevice::NoError;
+    }  // the writer finishes the PDF here
+    if (written) {
+        const QByteArray bytes = withIdeographsForRadicals(made.data(), sheet);
+        written = file.write(bytes) == bytes.size() && file.error() == QFileDevice::NoError;
+    }
     return finish(file, written, reason);
 }
 

@@ -1,0 +1,193 @@
+#include "explain/pdf_text_layer.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QRawFont>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+namespace explain {
+namespace {
+
+constexpr char16_t kFirstRadical = 0x2E80;  // CJK Radicals Supplement, then Kangxi Radicals
+constexpr char16_t kLastRadical = 0x2FDF;
+
+bool isRadical(uint code) { return code >= kFirstRadical && code <= kLastRadical; }
+
+// The fonts the sheet's text is drawn with, as the font system resolves
+// them for Chinese text.
+QList<QRawFont> sheetFonts(const QTextDocument &sheet)
+{
+    QSet<QString> seen;
+    QList<QRawFont> fonts;
+    auto add = [&](const QFont &font) {
+        const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
+        const QString key = raw.familyName() + u'/' + raw.styleName();
+        if (raw.isValid() && !seen.contains(key)) {
+            seen.insert(key);
+            fonts << raw;
+        }
+    };
+    add(sheet.defaultFont());
+    for (QTextBlock block = sheet.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            add(fragment.fragment().charFormat().font());
+    return fonts;
+}
+
+// For each radical that `font` draws with an ideograph's glyph, the lowest
+// such ideograph. Worked out once for each font: the fonts installed do not
+// change while the program runs.
+const QHash<char16_t, char16_t> &ideographsForRadicals(const QRawFont &font)
+{
+    static QHash<QString, QHash<char16_t, char16_t>> known;
+    const QString key = font.familyName() + u'/' + font.styleName();
+    const auto cached = known.constFind(key);
+    if (cached != known.constEnd())
+        return *cached;
+
+    QString ideographs;
+    for (char16_t c = 0x3400; c <= 0x4DBF; ++c)  // Extension A
+        ideographs += QChar(c);
+    for (char16_t c = 0x4E00; c <= 0x9FFF; ++c)  // the unified ideographs
+        ideographs += QChar(c);
+    QString radicals;
+    for (char16_t c = kFirstRadical; c <= kLastRadical; ++c)
+        radicals += QChar(c);
+
+    const QList<quint32> ideographGlyphs = font.glyphIndexesForString(ideographs);
+    const QList<quint32> radicalGlyphs = font.glyphIndexesForString(radicals);
+    QHash<quint32, char16_t> byGlyph;
+    for (qsizetype i = 0; i < ideographGlyphs.size() && i < ideographs.size(); ++i)
+        if (ideographGlyphs.at(i) != 0 && !byGlyph.contains(ideographGlyphs.at(i)))
+            byGlyph.insert(ideographGlyphs.at(i), ideographs.at(i).unicode());
+    QHash<char16_t, char16_t> found;
+    for (qsizetype i = 0; i < radicalGlyphs.size() && i < radicals.size(); ++i) {
+        const auto ideograph = byGlyph.constFind(radicalGlyphs.at(i));
+        if (radicalGlyphs.at(i) != 0 && ideograph != byGlyph.constEnd())
+            found.insert(radicals.at(i).unicode(), *ideograph);
+    }
+    return *known.insert(key, found);
+}
+
+// The same for the first of `fonts` that draws the radical so.
+QHash<char16_t, char16_t> ideographsForRadicals(const QList<QRawFont> &fonts)
+{
+    QHash<char16_t, char16_t> found;
+    for (const QRawFont &font : fonts) {
+        const QHash<char16_t, char16_t> &ofFont = ideographsForRadicals(font);
+        for (auto it = ofFont.constBegin(); it != ofFont.constEnd(); ++it)
+            if (!found.contains(it.key()))
+                found.insert(it.key(), it.value());
+    }
+    return found;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The code of a "<XXXX>" token at `at`, or -1.
+int codeAt(const QByteArray &text, qsizetype at)
+{
+    if (at + 6 > text.size() || text.at(at) != '<' || text.at(at + 5) != '>')
+        return -1;
+    int code = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const int digit = hexDigit(text.at(at + i));
+        if (digit < 0)
+            return -1;
+        code = code * 16 + digit;
+    }
+    return code;
+}
+
+void writeCode(QByteArray &text, qsizetype at, char16_t code)
+{
+    text.replace(at + 1, 4, QByteArray::number(code, 16).toUpper().rightJustified(4, '0'));
+}
+
+// Rewrites the destinations of one map's "bfchar" and "bfrange" lines
+// between `from` and `to`. A destination is a radical's code only where it
+// stands for one glyph: in a bfchar pair, in a range's array, or as the
+// single code of a one-glyph range (in a longer range it would start a run
+// of codes).
+void mendMap(QByteArray &pdf, qsizetype from, qsizetype to, const QHash<char16_t, char16_t> &ideographs)
+{
+    auto mend = [&](qsizetype at) {
+        const int code = codeAt(pdf, at);
+        const auto ideograph = ideographs.constFind(char16_t(code));
+        if (isRadical(uint(code)) && ideograph != ideographs.constEnd())
+            writeCode(pdf, at, *ideograph);
+    };
+    qsizetype lineStart = from;
+    bool inChars = false;
+    bool inRanges = false;
+    while (lineStart < to) {
+        qsizetype lineEnd = pdf.indexOf('\n', lineStart);
+        if (lineEnd < 0 || lineEnd > to)
+            lineEnd = to;
+        const QByteArray line = pdf.mid(lineStart, lineEnd - lineStart).trimmed();
+        if (line.endsWith("beginbfchar")) {
+            inChars = true;
+        } else if (line.endsWith("beginbfrange")) {
+            inRanges = true;
+        } else if (line == "endbfchar") {
+            inChars = false;
+        } else if (line == "endbfrange") {
+            inRanges = false;
+        } else if (inChars || inRanges) {
+            QList<qsizetype> tokens;  // where each "<XXXX>" starts
+            bool array = false;
+            for (qsizetype at = lineStart; at < lineEnd; ++at) {
+                if (pdf.at(at) == '[')
+                    array = true;
+                if (codeAt(pdf, at) >= 0)
+                    tokens << at;
+            }
+            if (inChars && tokens.size() == 2)
+                mend(tokens.at(1));
+            if (inRanges && array)
+                for (qsizetype i = 2; i < tokens.size(); ++i)
+                    mend(tokens.at(i));
+            if (inRanges && !array && tokens.size() == 3 && codeAt(pdf, tokens.at(0)) == codeAt(pdf, tokens.at(1)))
+                mend(tokens.at(2));
+        }
+        lineStart = lineEnd + 1;
+    }
+}
+
+}  // namespace
+
+QByteArray withIdeographsForRadicals(QByteArray pdf, const QTextDocument &sheet)
+{
+    QHash<char16_t, char16_t> ideographs;
+    bool looked = false;
+    for (qsizetype begin = pdf.indexOf("begincmap"); begin >= 0; begin = pdf.indexOf("begincmap", begin + 1)) {
+        const qsizetype end = pdf.indexOf("endcmap", begin);
+        if (end < 0)
+            break;
+        // Only a map as the writer makes it, never bytes inside a font that
+        // happen to spell the word.
+        const qsizetype opening = pdf.lastIndexOf("/CIDInit /ProcSet findresource begin", begin);
+        if (opening < 0 || begin - opening > 64)
+            continue;
+        if (!looked) {
+            ideographs = ideographsForRadicals(sheetFonts(sheet));
+            looked = true;
+        }
+        mendMap(pdf, begin, end, ideographs);
+    }
+    return pdf;
+}
+
+}  // namespace explain
