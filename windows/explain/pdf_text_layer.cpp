@@ -8,6 +8,9 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <algorithm>
+#include <cctype>
+
 namespace explain {
 namespace {
 
@@ -85,30 +88,15 @@ QHash<char16_t, char16_t> ideographsForRadicals(const QList<QRawFont> &fonts)
     return found;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The code of a "<XXXX>" token at `at`, or -1.
 int codeAt(const QByteArray &text, qsizetype at)
 {
     if (at + 6 > text.size() || text.at(at) != '<' || text.at(at + 5) != '>')
         return -1;
-    int code = 0;
-    for (int i = 1; i <= 4; ++i) {
-        const int digit = hexDigit(text.at(at + i));
-        if (digit < 0)
-            return -1;
-        code = code * 16 + digit;
-    }
-    return code;
+    const QByteArray digits = text.mid(at + 1, 4);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return -1;
+    return digits.toInt(nullptr, 16);
 }
 
 void writeCode(QByteArray &text, qsizetype at, char16_t code)
