@@ -336,12 +336,7 @@ void frmBrowser::navigate(const QString &address)
     }
     if (typed.url.isEmpty())
         return;
-    request();
-    brwWebBrowser->load(typed.url);
-    m_watch->check([this, url = typed.url] {
-        request();
-        brwWebBrowser->load(url);
-    });
+    watchedRequest([] { return true; }, [this, url = typed.url] { brwWebBrowser->load(url); });
 }
 
 void frmBrowser::request()
@@ -358,44 +353,35 @@ bool frmBrowser::isBusy() const
     return m_loading || (m_requested && m_requestClock.elapsed() < kRequestPatienceMs);
 }
 
-void frmBrowser::goBack()
+void frmBrowser::watchedRequest(const std::function<bool()> &possible, const std::function<void()> &go)
 {
-    if (!brwWebBrowser->history()->canGoBack())
+    if (!possible())
         return;
     request();
-    brwWebBrowser->back();
-    m_watch->check([this] {
-        if (brwWebBrowser->history()->canGoBack()) {
+    go();
+    // A renderer deaf to the request is ended and the request made again on
+    // a fresh one.
+    m_watch->check([this, possible, go] {
+        if (possible()) {
             request();
-            brwWebBrowser->back();
+            go();
         }
     });
+}
+
+void frmBrowser::goBack()
+{
+    watchedRequest([this] { return brwWebBrowser->history()->canGoBack(); }, [this] { brwWebBrowser->back(); });
 }
 
 void frmBrowser::goForward()
 {
-    if (!brwWebBrowser->history()->canGoForward())
-        return;
-    request();
-    brwWebBrowser->forward();
-    m_watch->check([this] {
-        if (brwWebBrowser->history()->canGoForward()) {
-            request();
-            brwWebBrowser->forward();
-        }
-    });
+    watchedRequest([this] { return brwWebBrowser->history()->canGoForward(); }, [this] { brwWebBrowser->forward(); });
 }
 
 void frmBrowser::refresh()
 {
-    if (brwWebBrowser->url().isEmpty())
-        return;
-    request();
-    brwWebBrowser->reload();
-    m_watch->check([this] {
-        request();
-        brwWebBrowser->reload();
-    });
+    watchedRequest([this] { return !brwWebBrowser->url().isEmpty(); }, [this] { brwWebBrowser->reload(); });
 }
 
 void frmBrowser::stop()

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QTimer;
@@ -60,6 +62,9 @@ private:
     // The web view's operations in the terms the window uses.
     void navigate(const QString &address);
     void request();
+    // Where `possible`, makes the request `go` of the page and watches that
+    // the page's renderer takes it.
+    void watchedRequest(const std::function<bool()> &possible, const std::function<void()> &go);
     void goBack();
     void goForward();
     void refresh();

@@ -6,7 +6,8 @@ namespace browser::notice {
 
 inline constexpr char kOnlyWeb[] = "内置浏览器只打开 http 和 https 网址";
 inline constexpr char kNoSearch[] = "内置浏览器不能搜索，请输入完整的网址";
-inline constexpr char kTooLong[] = "网址太长（超过 8192 个字符），未打开";
+// %1: the longest address the window opens.
+inline constexpr char kTooLong[] = "网址太长（超过 %1 个字符），未打开";
 inline constexpr char kNoDownload[] = "内置浏览器不下载文件";
 inline constexpr char kNoPermission[] = "已拒绝网页使用位置、通知、摄像头等功能";
 inline constexpr char kUnresponsive[] = "此网页没有响应，已将它停止";

@@ -68,7 +68,7 @@ TypedAddress readTypedAddress(const QString &text)
     const QString typed = text.trimmed();
     if (typed.isEmpty())
         return {};
-    const QString tooLong = QString::fromUtf8(notice::kTooLong);
+    const QString tooLong = QString::fromUtf8(notice::kTooLong).arg(notice::kLongestAddress);
     if (typed.size() > notice::kLongestAddress)
         return {{}, tooLong};
     const QUrl url = QUrl::fromUserInput(typed);

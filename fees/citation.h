@@ -33,6 +33,12 @@ struct Citation {
     friend bool operator==(const Citation&, const Citation&) = default;
 };
 
+// An article, and optionally its item, of the litigation fee measures.
+constexpr Citation Measures(std::string_view article, std::string_view item = {})
+{
+    return {FeeDocument::LitigationFeeMeasures, article, item};
+}
+
 // How a citation reads: "第十三条第（一）项", "第十五条", "第十三条第二款",
 // "一、办理民事、行政案件第（二）目".
 std::string CitationText(const Citation& citation);

@@ -12,11 +12,6 @@
 namespace fees {
 namespace {
 
-constexpr Citation Measures(std::string_view article, std::string_view item = {})
-{
-    return {FeeDocument::LitigationFeeMeasures, article, item};
-}
-
 constexpr Citation kIntellectualPropertyCitation = Measures("第十三条", "（三）");
 constexpr Citation kPaymentOrderCitation = Measures("第十四条", "（三）");
 constexpr Citation kBankruptcyCitation = Measures("第十四条", "（六）");

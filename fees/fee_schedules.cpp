@@ -5,11 +5,6 @@
 namespace fees {
 namespace {
 
-constexpr Citation Measures(std::string_view article, std::string_view item)
-{
-    return {FeeDocument::LitigationFeeMeasures, article, item};
-}
-
 // A band of a single fee: both ends share the rate and base.
 constexpr ScheduleBand Single(long long lower, std::optional<long long> upper, int perMille, long long base,
                               std::string_view rule)

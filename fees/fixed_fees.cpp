@@ -3,11 +3,6 @@
 namespace fees {
 namespace {
 
-constexpr Citation Measures(std::string_view article, std::string_view item)
-{
-    return {FeeDocument::LitigationFeeMeasures, article, item};
-}
-
 constexpr FeeKind kAcceptance = FeeKind::AcceptanceFee;
 constexpr FeeKind kApplication = FeeKind::ApplicationFee;
 

@@ -44,6 +44,12 @@ void Form7::explainResult(int tab, const QString &caseType, fees::Explanation ex
     m_explainer->setResult(tab, caseType, std::move(explanation));
 }
 
+void Form7::showFixedFee(QLineEdit *feeBox, int tab, const QString &caseType, fees::FixedFee fee)
+{
+    feeBox->setText(fixedFeeText(fee));
+    explainResult(tab, caseType, fees::ExplainFixedFee(fee));
+}
+
 void Form7::computeCivil()
 {
     const QString t = Combo1->currentText();
@@ -62,8 +68,7 @@ void Form7::computeCivil()
     }
     if (t == QStringLiteral("非财产案件")) {
         Text12->clear();
-        Text11->setText(fixedFeeText(fees::FixedFee::NonProperty));
-        explainResult(kCivilTab, t, fees::ExplainFixedFee(fees::FixedFee::NonProperty));
+        showFixedFee(Text11, kCivilTab, t, fees::FixedFee::NonProperty);
     }
     if (t == QStringLiteral("知识产权案件")) {
         const double x = readAmount(Text12);
@@ -84,12 +89,10 @@ void Form7::computeCivil()
         explainResult(kCivilTab, t, fees::ExplainPersonalityRights(typed));
     }
     if (t == QStringLiteral("劳动争议案件")) {
-        Text11->setText(fixedFeeText(fees::FixedFee::LabourDispute));
-        explainResult(kCivilTab, t, fees::ExplainFixedFee(fees::FixedFee::LabourDispute));
+        showFixedFee(Text11, kCivilTab, t, fees::FixedFee::LabourDispute);
     }
     if (t == QStringLiteral("管辖权异议不成立")) {
-        Text11->setText(fixedFeeText(fees::FixedFee::JurisdictionObjection));
-        explainResult(kCivilTab, t, fees::ExplainFixedFee(fees::FixedFee::JurisdictionObjection));
+        showFixedFee(Text11, kCivilTab, t, fees::FixedFee::JurisdictionObjection);
     }
 }
 
@@ -98,12 +101,10 @@ void Form7::computeAdministrative()
     // Per-case fees only: the amount box is neither read nor written.
     const QString t = Combo2->currentText();
     if (t == QStringLiteral("其他行政案件")) {
-        Text2->setText(fixedFeeText(fees::FixedFee::AdministrativeOther));
-        explainResult(kAdministrativeTab, t, fees::ExplainFixedFee(fees::FixedFee::AdministrativeOther));
+        showFixedFee(Text2, kAdministrativeTab, t, fees::FixedFee::AdministrativeOther);
     }
     if (t == QStringLiteral("商标/专利/海事行政案件")) {
-        Text2->setText(fixedFeeText(fees::FixedFee::AdministrativeTrademarkPatent));
-        explainResult(kAdministrativeTab, t, fees::ExplainFixedFee(fees::FixedFee::AdministrativeTrademarkPatent));
+        showFixedFee(Text2, kAdministrativeTab, t, fees::FixedFee::AdministrativeTrademarkPatent);
     }
 }
 
@@ -118,8 +119,7 @@ void Form7::computeApplication()
         explainResult(kApplicationTab, t, fees::ExplainExecution(typed));
     }
     if (t == QStringLiteral("其他案件执行")) {
-        Text7->setText(fixedFeeText(fees::FixedFee::ExecutionWithoutAmount));
-        explainResult(kApplicationTab, t, fees::ExplainFixedFee(fees::FixedFee::ExecutionWithoutAmount));
+        showFixedFee(Text7, kApplicationTab, t, fees::FixedFee::ExecutionWithoutAmount);
     }
     if (t == QStringLiteral("申请保全")) {
         const double x = readAmount(Text8);
@@ -135,12 +135,10 @@ void Form7::computeApplication()
         explainResult(kApplicationTab, t, fees::ExplainPaymentOrder(typed));
     }
     if (t == QStringLiteral("申请公示催告")) {
-        Text7->setText(fixedFeeText(fees::FixedFee::PublicSummons));
-        explainResult(kApplicationTab, t, fees::ExplainFixedFee(fees::FixedFee::PublicSummons));
+        showFixedFee(Text7, kApplicationTab, t, fees::FixedFee::PublicSummons);
     }
     if (t == QStringLiteral("申请撤销仲裁裁决或者认定仲裁协议效力")) {
-        Text7->setText(fixedFeeText(fees::FixedFee::ArbitralAward));
-        explainResult(kApplicationTab, t, fees::ExplainFixedFee(fees::FixedFee::ArbitralAward));
+        showFixedFee(Text7, kApplicationTab, t, fees::FixedFee::ArbitralAward);
     }
     if (t == QStringLiteral("破产案件")) {
         // Half the property-case fee; the maximum, tested before rounding,
@@ -160,23 +158,18 @@ void Form7::computeMaritime()
     // Per-application fees only: the amount box is neither read nor written.
     const QString t = Combo4->currentText();
     if (t == QStringLiteral("申请设立海事赔偿责任限制基金")) {
-        Text13->setText(fixedFeeText(fees::FixedFee::MaritimeLiabilityFund));
-        explainResult(kMaritimeTab, t, fees::ExplainFixedFee(fees::FixedFee::MaritimeLiabilityFund));
+        showFixedFee(Text13, kMaritimeTab, t, fees::FixedFee::MaritimeLiabilityFund);
     }
     if (t == QStringLiteral("申请海事强制令")) {
-        Text13->setText(fixedFeeText(fees::FixedFee::MaritimeInjunction));
-        explainResult(kMaritimeTab, t, fees::ExplainFixedFee(fees::FixedFee::MaritimeInjunction));
+        showFixedFee(Text13, kMaritimeTab, t, fees::FixedFee::MaritimeInjunction);
     }
     if (t == QStringLiteral("申请船舶优先权催告")) {
-        Text13->setText(fixedFeeText(fees::FixedFee::MaritimeLienSummons));
-        explainResult(kMaritimeTab, t, fees::ExplainFixedFee(fees::FixedFee::MaritimeLienSummons));
+        showFixedFee(Text13, kMaritimeTab, t, fees::FixedFee::MaritimeLienSummons);
     }
     if (t == QStringLiteral("申请海事债权登记")) {
-        Text13->setText(fixedFeeText(fees::FixedFee::MaritimeClaimRegistration));
-        explainResult(kMaritimeTab, t, fees::ExplainFixedFee(fees::FixedFee::MaritimeClaimRegistration));
+        showFixedFee(Text13, kMaritimeTab, t, fees::FixedFee::MaritimeClaimRegistration);
     }
     if (t == QStringLiteral("申请共同海损理算")) {
-        Text13->setText(fixedFeeText(fees::FixedFee::MaritimeGeneralAverage));
-        explainResult(kMaritimeTab, t, fees::ExplainFixedFee(fees::FixedFee::MaritimeGeneralAverage));
+        showFixedFee(Text13, kMaritimeTab, t, fees::FixedFee::MaritimeGeneralAverage);
     }
 }

@@ -5,6 +5,7 @@
 
 namespace fees {
 struct Explanation;
+enum class FixedFee;
 }
 
 class QComboBox;
@@ -116,6 +117,8 @@ private:
     void setKeyboardOrder();
     // Keeps how the fee now in the boxes of `tab` was reached.
     void explainResult(int tab, const QString &caseType, fees::Explanation explanation);
+    // Writes a fixed fee's text into the fee box and explains it.
+    void showFixedFee(QLineEdit *feeBox, int tab, const QString &caseType, fees::FixedFee fee);
 
     kit::TabStrip *SSTab1 = nullptr;
     info::DocumentView *RichTextBox2 = nullptr;

@@ -31,6 +31,13 @@ constexpr int kGap = 8;  // between the calculator window and this one
 constexpr int kNarrowest = 320;
 constexpr int kSheetMargin = 12;  // around the text in the window; the paper has its own
 
+// The sheet's paper and name, for printing and its preview alike.
+void setUpPrinter(QPrinter &printer, const QTextDocument &sheet)
+{
+    printer.setPageLayout(sheetPageLayout());
+    printer.setDocName(sheet.metaInformation(QTextDocument::DocumentTitle));
+}
+
 }  // namespace
 
 ExplanationWindow::ExplanationWindow(QWidget *calculatorWindow)
@@ -240,8 +247,7 @@ void ExplanationWindow::askSavePicture()
 void ExplanationWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(sheetPageLayout());
-    printer.setDocName(sheet()->metaInformation(QTextDocument::DocumentTitle));
+    setUpPrinter(printer, *sheet());
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() != QDialog::Accepted)
@@ -257,8 +263,7 @@ void ExplanationWindow::print()
 void ExplanationWindow::preview()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(sheetPageLayout());
-    printer.setDocName(sheet()->metaInformation(QTextDocument::DocumentTitle));
+    setUpPrinter(printer, *sheet());
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printPreview"));
     dialog.setWindowTitle(QStringLiteral("打印预览"));
