@@ -2,7 +2,8 @@
 // schedule is swept at the amounts whose exact band product ends in exactly
 // half a yuan, and at the band's bounds one yuan and one fen either side. For
 // each amount the formatted explanation must show the fee the window's own
-// function gives, and every rounding it claims ("A → B") must be one.
+// function gives, every rounding it claims ("A → B") must be one, and its
+// difference from the exact result and every half it gives must be true.
 #include "explain/explanation_text.h"
 #include "fees/fees.h"
 
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -74,6 +76,115 @@ QList<Claim> RoundingClaims(const QString &text)
         claims.append({match.captured(1), match.captured(2)});
     }
     return claims;
+}
+
+// A plain decimal of the text as a whole number of 10^-12 yuan; none for a
+// text that is not one ("≈16.67", "1E+15") or is finer than that.
+using Scaled = __int128;
+constexpr int kScaleDigits = 12;
+std::optional<Scaled> ScaledDecimal(const QString &text)
+{
+    Decimal decimal;
+    if (!ParseDecimal(text, decimal) || decimal.fraction.size() > std::size_t(kScaleDigits))
+        return std::nullopt;
+    Scaled value = Scaled(decimal.whole);
+    for (int i = 0; i < kScaleDigits; ++i)
+        value = value * 10 + (std::size_t(i) < decimal.fraction.size() ? decimal.fraction[std::size_t(i)] - '0' : 0);
+    return value;
+}
+
+// Whether `written` ("8418.75" or "≈2525.75") is the half of `value` as the
+// explanation writes it: exact where that takes at most two decimals, else
+// after "≈" rounded to the fen.
+bool IsWrittenHalf(Scaled value, const QString &written)
+{
+    Scaled fen = 1;
+    for (int i = 0; i < kScaleDigits - 2; ++i)
+        fen *= 10;
+    // The half has at most two decimals where the value is a whole number of
+    // twice the fen.
+    const bool exact = value % (2 * fen) == 0;
+    if (!written.startsWith(u'≈')) {
+        const std::optional<Scaled> shown = ScaledDecimal(written);
+        return exact && shown && *shown * 2 == value;
+    }
+    const std::optional<Scaled> shown = ScaledDecimal(written.mid(1));
+    if (exact || !shown || *shown % fen != 0)
+        return false;
+    // |2 x shown - value| <= one fen: the nearest fen (ties either way).
+    const Scaled apart = *shown * 2 - value;
+    return apart <= fen && apart >= -fen;
+}
+
+// The sentences that set the fee beside the exact result, read back and
+// checked by exact decimal arithmetic: the difference, and each half (at both
+// ends of a range). Returns whether the exact result is a decimal the text
+// writes out, and so whether anything was checked.
+bool CheckExactSentences(const QString &text, const QString &shownFee)
+{
+    static const QRegularExpression exactLine(QStringLiteral("^精确结果：([0-9.]+) 元(?:至 ([0-9.]+) 元)?。$"),
+                                              QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch exactMatch = exactLine.match(text);
+    if (!exactMatch.hasMatch())
+        return false;  // a result with no finite decimal ("≈")
+    const bool range = exactMatch.hasCaptured(2);
+    const std::optional<Scaled> exactLow = ScaledDecimal(exactMatch.captured(1));
+    const std::optional<Scaled> exactHigh = range ? ScaledDecimal(exactMatch.captured(2)) : exactLow;
+    // The box: "3300", or a range "550-- 800".
+    const QStringList ends = shownFee.split(QStringLiteral("--"));
+    const std::optional<Scaled> shownLow = ScaledDecimal(ends.first().trimmed());
+    const std::optional<Scaled> shownHigh = ScaledDecimal(ends.last().trimmed());
+    EXPECT_TRUE(exactLow && exactHigh && shownLow && shownHigh) << text.toStdString();
+    if (!(exactLow && exactHigh && shownLow && shownHigh))
+        return false;
+    const bool same = *shownLow == *exactLow && *shownHigh == *exactHigh;
+
+    if (!range) {
+        static const QRegularExpression apart(QStringLiteral("与精确结果 ([0-9.]+) 元相差 ([0-9.]+) 元"));
+        const QRegularExpressionMatch apartMatch = apart.match(text);
+        if (same) {
+            EXPECT_TRUE(text.contains(QStringLiteral("与精确结果相同。"))) << text.toStdString();
+            EXPECT_FALSE(apartMatch.hasMatch()) << text.toStdString();
+        } else {
+            EXPECT_TRUE(apartMatch.hasMatch()) << text.toStdString();
+            const Scaled difference = *shownLow > *exactLow ? *shownLow - *exactLow : *exactLow - *shownLow;
+            EXPECT_EQ(ScaledDecimal(apartMatch.captured(1)), exactLow) << text.toStdString();
+            EXPECT_EQ(ScaledDecimal(apartMatch.captured(2)), std::optional<Scaled>(difference)) << text.toStdString();
+        }
+    }
+
+    static const QRegularExpression halfOfExact(QStringLiteral("精确结果 ([0-9.]+) 元的一半为 (≈?[0-9.]+) 元"));
+    static const QRegularExpression halfOfShown(QStringLiteral("按显示的费用 ([0-9.]+) 元减半则为 (≈?[0-9.]+) 元"));
+    static const QRegularExpression halvesOfExact(
+        QStringLiteral("精确结果的一半为 (≈?[0-9.]+) 元至 (≈?[0-9.]+) 元"));
+    static const QRegularExpression halvesOfShown(
+        QStringLiteral("按显示的费用减半则为 (≈?[0-9.]+) 元至 (≈?[0-9.]+) 元"));
+    int ofExact = 0;
+    int ofShown = 0;
+    for (auto it = halfOfExact.globalMatch(text); it.hasNext(); ++ofExact) {
+        const QRegularExpressionMatch match = it.next();
+        EXPECT_EQ(ScaledDecimal(match.captured(1)), exactLow) << text.toStdString();
+        EXPECT_TRUE(IsWrittenHalf(*exactLow, match.captured(2))) << match.captured(0).toStdString();
+    }
+    for (auto it = halfOfShown.globalMatch(text); it.hasNext(); ++ofShown) {
+        const QRegularExpressionMatch match = it.next();
+        EXPECT_EQ(ScaledDecimal(match.captured(1)), shownLow) << text.toStdString();
+        EXPECT_TRUE(IsWrittenHalf(*shownLow, match.captured(2))) << match.captured(0).toStdString();
+    }
+    for (auto it = halvesOfExact.globalMatch(text); it.hasNext(); ++ofExact) {
+        const QRegularExpressionMatch match = it.next();
+        EXPECT_TRUE(IsWrittenHalf(*exactLow, match.captured(1)) && IsWrittenHalf(*exactHigh, match.captured(2)))
+            << match.captured(0).toStdString();
+    }
+    for (auto it = halvesOfShown.globalMatch(text); it.hasNext(); ++ofShown) {
+        const QRegularExpressionMatch match = it.next();
+        EXPECT_TRUE(IsWrittenHalf(*shownLow, match.captured(1)) && IsWrittenHalf(*shownHigh, match.captured(2)))
+            << match.captured(0).toStdString();
+    }
+    // Each half of the exact result is joined by half of the shown fee
+    // exactly where the two differ.
+    EXPECT_EQ(ofShown, same ? 0 : ofExact) << text.toStdString();
+    return true;
 }
 
 std::string Shortest(double value)
@@ -277,6 +388,7 @@ TEST_P(Sweep, EveryRoundingClaimIsTrueAndTheShownFeeIsTheWindows)
 
     int claims = 0;
     int crossings = 0;
+    int exactSentences = 0;  // amounts whose difference and halves were checked
     for (const SweptAmount &amount : amounts) {
         SCOPED_TRACE(amount.typed);
         const double x = fees::ReadAmount(amount.typed);
@@ -321,11 +433,19 @@ TEST_P(Sweep, EveryRoundingClaimIsTrueAndTheShownFeeIsTheWindows)
         if (explanation.derived && explanation.derived->property.cause == fees::Cause::DoubleProduct) {
             EXPECT_TRUE(text.contains(Q(Shortest(explanation.derived->property.evaluation.product))));
         }
+        // The difference from the exact result and every half are true.
+        if (!box.whole.isEmpty() && CheckExactSentences(text, box.whole))
+            ++exactSentences;
+        if (HasFailure())
+            return;
         // No yuan rounding is ever given as the reason for a double's error.
         EXPECT_FALSE(text.contains(QStringLiteral("把费用按元取整")));
     }
     EXPECT_GT(claims, 0);
     EXPECT_EQ(crossings, row.crossings);
+    if (!row.names.whole.isEmpty()) {
+        EXPECT_GT(exactSentences, int(amounts.size()) / 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, Sweep, testing::ValuesIn(kSchedules),
