@@ -3,7 +3,7 @@
 // export (lay out on A4, paint, write beside the target and rename) against
 // the same QTextDocument handed to QTextDocument::print on a QPdfWriter, as a
 // bare Qt program would print it. Prints the ratio of the two wall times.
-#include "explain/explanation_text.h"
+#include "wording/explanation_text.h"
 #include "explain/explanation_window.h"
 #include "fees/fees.h"
 #include "resources/font_substitutions.h"

@@ -4,7 +4,7 @@
 // each amount the formatted explanation must show the fee the window's own
 // function gives, every rounding it claims ("A → B") must be one, and its
 // difference from the exact result and every half it gives must be true.
-#include "explain/explanation_text.h"
+#include "wording/explanation_text.h"
 #include "fees/fees.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "explain/explanation_text.h"
+#include "wording/explanation_text.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "explain/explanation_sheet.h"
-#include "explain/explanation_text.h"
+#include "wording/explanation_text.h"
 
 #include <QDialog>
 

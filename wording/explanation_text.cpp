@@ -1,4 +1,4 @@
-#include "explain/explanation_text.h"
+#include "wording/explanation_text.h"
 
 #include "fees/exact_amount.h"
 #include "fees/fee_explanation.h"
