@@ -1,6 +1,7 @@
 #include "app_windows.h"
 
 #include "agency/agency_fee_window.h"
+#include "batch/batch_window.h"
 #include "browser_process.h"
 #include "court/court_fee_window.h"
 #include "show_once.h"
@@ -25,6 +26,11 @@ QWidget *AppWindows::showAgencyWindow()
         connect(window, &Form3::browserRequested, this, &AppWindows::showBrowser);
         return window;
     });
+}
+
+QWidget *AppWindows::showBatchWindow()
+{
+    return showOnce(m_batch, [] { return new batch::BatchWindow; });
 }
 
 void AppWindows::showBrowser()

@@ -20,15 +20,18 @@ public:
 
     QWidget *showCourtWindow();
     QWidget *showAgencyWindow();
+    QWidget *showBatchWindow();
     void showBrowser();
 
     QWidget *courtWindow() const { return m_court; }
     QWidget *agencyWindow() const { return m_agency; }
+    QWidget *batchWindow() const { return m_batch; }
     BrowserProcess *browser() const { return m_browser; }
 
 private:
     QPointer<QWidget> m_court;
     QPointer<QWidget> m_agency;
+    QPointer<QWidget> m_batch;
     BrowserProcess *m_browser;
 };
 

@@ -16,6 +16,8 @@ using kit::twips;
 
 namespace {
 
+constexpr int kBatchRow = 840;  // twips from one button to the next below it
+
 QPushButton *makeButton(const char *name, const QString &text, QPoint at, QWidget *parent)
 {
     QPushButton *button = kit::makePlainButton(text, name, parent);
@@ -50,7 +52,9 @@ Form4::Form4(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_QuitOnClose, true);  // Qt clears it for tool windows
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowIcon(resources::applicationIcon());
-    setFixedSize(twips(4200), twips(3135));
+    // The batch button stands 840 twips below the agency one; the launcher and
+    // its links move down by as much.
+    setFixedSize(twips(4200), twips(3135 + kBatchRow));
     kit::keepOffTaskbar(this);
 
     QPalette pal = palette();
@@ -60,13 +64,16 @@ Form4::Form4(QWidget *parent) : QWidget(parent)
 
     m_command1 = makeButton("Command1", QStringLiteral("诉讼费速算"), {twips(600), twips(600)}, this);
     m_command2 = makeButton("Command2", QStringLiteral("代理费速算"), {twips(600), twips(1440)}, this);
-    auto *label4 = makeLink("Label4", QString::fromUtf8(maker::kRightsNotice), {twips(1080), twips(2400)}, this);
+    m_command3 = makeButton("Command3", QStringLiteral("批量计算"), {twips(600), twips(1440 + kBatchRow)}, this);
+    auto *label4 = makeLink("Label4", QString::fromUtf8(maker::kRightsNotice), {twips(1080), twips(2400 + kBatchRow)}, this);
     auto *label1 = makeLink("Label1", QStringLiteral("网址    ") + QString::fromUtf8(maker::kUrl),
-                            {twips(600), twips(2760)}, this);
+                            {twips(600), twips(2760 + kBatchRow)}, this);
     setTabOrder(m_command1, m_command2);
+    setTabOrder(m_command2, m_command3);
 
     connect(m_command1, &QPushButton::clicked, this, &Form4::courtWindowRequested);
     connect(m_command2, &QPushButton::clicked, this, &Form4::agencyWindowRequested);
+    connect(m_command3, &QPushButton::clicked, this, &Form4::batchWindowRequested);
     connect(label4, &info::LinkLabel::clicked, this, &Form4::browserRequested);
     connect(label1, &info::LinkLabel::clicked, this, &Form4::browserRequested);
 }

@@ -4,7 +4,7 @@
 
 class QPushButton;
 
-// The launcher: greets the user, then offers the two calculators and two
+// The launcher: greets the user, then offers the two calculators, the batch window and two
 // links to the maker's site. It opens nothing itself; it asks for windows
 // through its signals, which the program connects to its show-once helper.
 class Form4 : public QWidget {
@@ -20,6 +20,7 @@ public:
 signals:
     void courtWindowRequested();
     void agencyWindowRequested();
+    void batchWindowRequested();
     void browserRequested();
 
 private:
@@ -27,4 +28,5 @@ private:
 
     QPushButton *m_command1;
     QPushButton *m_command2;
+    QPushButton *m_command3;
 };

@@ -19,6 +19,7 @@ int main(int argc, char *argv[])
     Form4 *launcher = Form4::load();  // deletes itself when closed
     QObject::connect(launcher, &Form4::courtWindowRequested, &windows, &app::AppWindows::showCourtWindow);
     QObject::connect(launcher, &Form4::agencyWindowRequested, &windows, &app::AppWindows::showAgencyWindow);
+    QObject::connect(launcher, &Form4::batchWindowRequested, &windows, &app::AppWindows::showBatchWindow);
     QObject::connect(launcher, &Form4::browserRequested, &windows, &app::AppWindows::showBrowser);
 
     // The program ends when its last window closes, not with the launcher.

@@ -8,6 +8,7 @@
 #include "kit/tab_strip.h"
 #include "kit/twips.h"
 #include "resources/maker_texts.h"
+#include "wording/case_types.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -87,10 +88,7 @@ void Form7::buildCivilTab()
         canvas, {"Combo1", "Frame1", "Label12", "Text12", "Label11", "Text11", "Command6", "Command9", "Label3"},
         {QStringLiteral("诉讼  标的："), QStringLiteral("诉讼标的"), QStringLiteral("案件受理费："),
          QStringLiteral("案件受理费"),
-         {QStringLiteral("财产案件"), QStringLiteral("非财产案件"), QStringLiteral("离婚案件"),
-          QStringLiteral("姓名权/名称权/肖像权/名誉权/荣誉权以及其他人格权的案件"), QStringLiteral("知识产权案件"),
-          QStringLiteral("劳动争议案件"), QStringLiteral("管辖权异议不成立")},
-         0});
+         wording::caseTypeTexts(wording::Calculator::Civil), 0});
     Combo1 = tab.combo;
     Text12 = tab.amountBox;
     Text11 = tab.feeBox;
@@ -107,7 +105,7 @@ void Form7::buildAdministrativeTab()
     const CalculatorTab tab = buildCalculatorTab(
         canvas, {"Combo2", "Frame6", "Label1", "Text1", "Label2", "Text2", "Command1", "Command10_0", "Label4"},
         {QStringLiteral("诉讼  标的："), QStringLiteral("诉讼标的"), QStringLiteral("案件受理费："),
-         QStringLiteral("案件受理费"), {QStringLiteral("商标/专利/海事行政案件"), QStringLiteral("其他行政案件")}, 1});
+         QStringLiteral("案件受理费"), wording::caseTypeTexts(wording::Calculator::Administrative), 1});
     Combo2 = tab.combo;
     Text1 = tab.amountBox;
     Text2 = tab.feeBox;
@@ -123,10 +121,7 @@ void Form7::buildApplicationTab()
     const CalculatorTab tab = buildCalculatorTab(
         canvas, {"Combo3", "Frame2", "Label8", "Text8", "Label7", "Text7", "Command4", "Command10_1", "Label5"},
         {QStringLiteral("申请  标的："), QStringLiteral("申请标的"), QStringLiteral("申  请  费："), QStringLiteral("申请费"),
-         {QStringLiteral("财产案件执行"), QStringLiteral("其他案件执行"), QStringLiteral("申请保全"),
-          QStringLiteral("申请支付令"), QStringLiteral("申请公示催告"),
-          QStringLiteral("申请撤销仲裁裁决或者认定仲裁协议效力"), QStringLiteral("破产案件")},
-         0});
+         wording::caseTypeTexts(wording::Calculator::Application), 0});
     Combo3 = tab.combo;
     Text8 = tab.amountBox;
     Text7 = tab.feeBox;
@@ -142,9 +137,7 @@ void Form7::buildMaritimeTab()
     const CalculatorTab tab = buildCalculatorTab(
         canvas, {"Combo4", "Frame3", "Label9", "Text9", "Label13", "Text13", "Command7", "Command10_2", "Label6"},
         {QStringLiteral("保全  标的："), QStringLiteral("保全标的"), QStringLiteral("保  全  费："), QStringLiteral("保全费"),
-         {QStringLiteral("申请设立海事赔偿责任限制基金"), QStringLiteral("申请海事强制令"),
-          QStringLiteral("申请船舶优先权催告"), QStringLiteral("申请海事债权登记"), QStringLiteral("申请共同海损理算")},
-         0});
+         wording::caseTypeTexts(wording::Calculator::Maritime), 0});
     Combo4 = tab.combo;
     Text9 = tab.amountBox;
     Text13 = tab.feeBox;

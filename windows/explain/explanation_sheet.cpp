@@ -1,6 +1,7 @@
 #include "explain/explanation_sheet.h"
 
 #include "resources/maker_texts.h"
+#include "wording/sheet_text.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -29,8 +30,8 @@ bool citesLawyerStandard(const QList<ExplanationBlock> &blocks)
 QString closingLine(const QList<ExplanationBlock> &blocks)
 {
     if (citesLawyerStandard(blocks))
-        return QStringLiteral("以上是依照《律师服务收费临时标准》所作的参考计算，具体以各律师事务所协商确定为准。");
-    return QStringLiteral("以上是依照《诉讼费用交纳办法》所作的参考计算，具体以立案庭审查为准。");
+        return wording::lawyerStandardClosingLine();
+    return wording::measuresClosingLine();
 }
 
 QString caseTypeOf(const QList<ExplanationBlock> &blocks)

@@ -1,5 +1,6 @@
 #include "explain/explanation_window.h"
 
+#include "explain/save_dialogs.h"
 #include "explain/sheet_files.h"
 #include "explain/sheet_pages.h"
 
@@ -193,24 +194,12 @@ void ExplanationWindow::showTextMenu(const QPoint &position)
 
 QString ExplanationWindow::askSavePath(const QString &caption, const QString &suffix, const QString &filter)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QFileDialog dialog(this, caption, QDir(folder).filePath(suggestedFileName() + u'.' + suffix), filter);
-    dialog.setObjectName(QStringLiteral("saveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
+    return explain::askSavePath(this, caption, suggestedFileName(), suffix, filter);
 }
 
 void ExplanationWindow::reportFailure(const QString &path, const QString &reason)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("无法保存"),
-                    QStringLiteral("无法保存文件“%1”：%2。").arg(QDir::toNativeSeparators(path), reason),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("saveFailed"));
-    box.exec();
+    reportSaveFailure(this, path, reason);
 }
 
 bool ExplanationWindow::exportPdf(const QString &path)

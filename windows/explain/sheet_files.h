@@ -3,6 +3,7 @@
 #include <QString>
 
 class QImage;
+class QPageLayout;
 class QTextDocument;
 
 namespace explain {
@@ -12,6 +13,7 @@ namespace explain {
 // leaves neither a partial file nor a changed old one. On failure `reason`
 // says why, in Chinese, for a message box.
 bool writeSheetPdf(const QTextDocument &sheet, const QString &path, QString *reason);
+bool writeSheetPdf(const QTextDocument &sheet, const QPageLayout &paper, const QString &path, QString *reason);
 bool writeSheetPicture(const QImage &picture, const QString &path, QString *reason);
 
 }  // namespace explain

@@ -32,9 +32,9 @@ std::unique_ptr<QTextDocument> layOut(const QTextDocument &sheet, QPaintDevice *
 
 }  // namespace
 
-QPageLayout sheetPageLayout()
+QPageLayout sheetPageLayout(QPageLayout::Orientation orientation)
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+    return QPageLayout(QPageSize(QPageSize::A4), orientation,
                        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
 }
 

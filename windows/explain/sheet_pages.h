@@ -8,8 +8,9 @@ class QTextDocument;
 
 namespace explain {
 
-// The sheet's paper: A4 portrait with margins that every printer can print.
-QPageLayout sheetPageLayout();
+// The sheet's paper: A4 with margins that every printer can print; portrait
+// for an explanation, landscape for a wide table.
+QPageLayout sheetPageLayout(QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 // Lays `sheet` out on the pages of `device` (a printer or a PDF writer, with
 // its page layout already set) and paints it, with "第 1 页，共 2 页" under

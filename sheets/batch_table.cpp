@@ -1,0 +1,196 @@
+#include "sheets/batch_table.h"
+
+#include "fees/fee_text.h"
+
+namespace sheets {
+namespace {
+
+using wording::BatchColumn;
+
+QString number(double value) { return QString::fromStdString(fees::NumberText(value)); }
+
+QString typeNote(const RowResult &row)
+{
+    if (!row.type || row.typeCell.trimmed().isEmpty())
+        return {};
+    const QString entry = wording::caseTypeText(*row.type);
+    if (row.typeMatch == TypeMatch::Cause)
+        return wording::causeTypeText(row.typeCell.trimmed(), entry);
+    if (row.typeMatch == TypeMatch::Alias)
+        return wording::aliasTypeText(row.typeCell.trimmed(), entry);
+    return {};
+}
+
+QString amountRefusalText(const RowResult &row)
+{
+    const QString cell = row.input.trimmed();
+    switch (row.amountRefusal) {
+    case AmountRefusal::Empty: return wording::emptyAmountText();
+    case AmountRefusal::FormulaError: return wording::formulaErrorText(cell);
+    case AmountRefusal::Placeholder: return wording::placeholderText(cell);
+    case AmountRefusal::Negative: return wording::negativeAmountText(cell);
+    case AmountRefusal::UnitWord: return wording::unitWordText(cell);
+    case AmountRefusal::Approximate: return wording::approximateText(cell);
+    case AmountRefusal::BadGrouping: return wording::badGroupingText(cell);
+    case AmountRefusal::Scientific: return wording::scientificText(cell);
+    case AmountRefusal::TooLarge: return wording::tooLargeText(cell);
+    case AmountRefusal::NotANumber:
+    case AmountRefusal::None: break;
+    }
+    return wording::notANumberText(cell);
+}
+
+// Entries a short name could mean.
+QStringList entriesFor(const QString &name)
+{
+    QStringList entries;
+    for (const wording::CaseTypeEntry &entry : wording::caseTypes()) {
+        if (entry.text.contains(name) || (name == QStringLiteral("申请执行") && entry.text.endsWith(QStringLiteral("执行"))))
+            entries << entry.text;
+    }
+    return entries;
+}
+
+}  // namespace
+
+QString exactText(const fees::ExactAmount &amount) { return QString::fromStdString(amount.Text()); }
+
+QString exactRangeText(const fees::ExactRange &range)
+{
+    if (range.low == range.high)
+        return exactText(range.low);
+    return wording::sumRangeText(exactText(range.low), exactText(range.high));
+}
+
+QString noteText(const RowResult &row)
+{
+    if (row.refusal == RowRefusal::UnknownType)
+        return wording::unknownTypeText(row.typeCell.trimmed());
+    if (row.refusal == RowRefusal::AmbiguousType)
+        return wording::ambiguousTypeText(row.typeCell.trimmed(), entriesFor(row.typeCell.trimmed()));
+    QStringList notes;
+    notes << typeNote(row);
+    if (row.refusal == RowRefusal::Amount) {
+        notes << amountRefusalText(row);
+    } else {
+        if (row.amountIgnored)
+            notes << wording::amountIgnoredText();
+        if (row.unitPower > 0 && row.amountRead)
+            notes << wording::unitAppliedText(row.input.trimmed(), row.amountDecimal);
+        const QString exact = exactRangeText(row.exact);
+        switch (row.difference) {
+        case Difference::None: break;
+        case Difference::Rounding: notes << wording::roundingText(exact); break;
+        case Difference::HalfToEven: notes << wording::halfToEvenText(exact); break;
+        case Difference::DoubleProduct: notes << wording::doubleProductText(exact); break;
+        case Difference::Share: notes << wording::shareText(exact); break;
+        case Difference::Other: notes << wording::beyondDoubleText(exact); break;
+        }
+    }
+    notes.removeAll(QString());
+    return notes.join(wording::noteSeparator());
+}
+
+QString cellText(const RowResult &row, int index, BatchColumn column)
+{
+    const bool computed = row.computed();
+    switch (column) {
+    case BatchColumn::Index: return QString::number(index);
+    case BatchColumn::CaseType: return row.type ? wording::caseTypeText(*row.type) : row.typeCell;
+    case BatchColumn::Input: return row.input;
+    case BatchColumn::Amount: return computed && row.amountRead ? number(row.amount) : QString();
+    case BatchColumn::Fee: return computed ? row.feeText : QString();
+    case BatchColumn::FeeLow: return computed ? number(row.low) : QString();
+    case BatchColumn::FeeHigh: return computed ? number(row.high) : QString();
+    case BatchColumn::Exact: return computed ? exactRangeText(row.exact) : QString();
+    case BatchColumn::Half: return computed && row.halved ? exactRangeText(row.half) : QString();
+    case BatchColumn::Uppercase: return computed ? row.uppercase : QString();
+    case BatchColumn::Note: return noteText(row);
+    }
+    return {};
+}
+
+std::optional<double> cellNumber(const RowResult &row, int index, BatchColumn column)
+{
+    const bool computed = row.computed();
+    auto exactNumber = [](const fees::ExactRange &range) -> std::optional<double> {
+        if (!(range.low == range.high))
+            return std::nullopt;
+        return QString::fromStdString(range.low.Text(2)).toDouble();
+    };
+    switch (column) {
+    case BatchColumn::Index: return index;
+    case BatchColumn::Amount:
+        if (computed && row.amountRead)
+            return row.amount;
+        break;
+    case BatchColumn::Fee:
+        if (computed && !row.range)
+            return row.low;
+        break;
+    case BatchColumn::FeeLow:
+        if (computed)
+            return row.low;
+        break;
+    case BatchColumn::FeeHigh:
+        if (computed)
+            return row.high;
+        break;
+    case BatchColumn::Exact:
+        if (computed)
+            return exactNumber(row.exact);
+        break;
+    case BatchColumn::Half:
+        if (computed && row.halved)
+            return exactNumber(row.half);
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+BatchTotals batchTotals(const QList<RowResult> &rows)
+{
+    BatchTotals totals;
+    // Whole yuan add up exactly in a double up to 2^53; beyond, and for the
+    // halves, the sums are kept exact.
+    for (const RowResult &row : rows) {
+        if (!row.computed()) {
+            ++totals.refused;
+            continue;
+        }
+        ++totals.computed;
+        totals.fees.low = totals.fees.low + fees::ExactAmount::FromDouble(row.low);
+        totals.fees.high = totals.fees.high + fees::ExactAmount::FromDouble(row.high);
+        if (row.halved) {
+            totals.halves.low = totals.halves.low + row.half.low;
+            totals.halves.high = totals.halves.high + row.half.high;
+        }
+    }
+    return totals;
+}
+
+QString summaryLine(const BatchTotals &totals)
+{
+    return wording::summaryText(totals.computed, totals.refused, exactRangeText(totals.fees),
+                                exactRangeText(totals.halves));
+}
+
+QList<QStringList> tableTexts(const QList<RowResult> &rows)
+{
+    QList<QStringList> table;
+    table.reserve(rows.size() + 1);
+    QStringList titles;
+    for (BatchColumn column : wording::batchColumns())
+        titles << wording::batchColumnTitle(column);
+    table << titles;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QStringList cells;
+        for (BatchColumn column : wording::batchColumns())
+            cells << cellText(rows.at(i), int(i + 1), column);
+        table << cells;
+    }
+    return table;
+}
+
+}  // namespace sheets

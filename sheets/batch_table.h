@@ -1,0 +1,42 @@
+#pragma once
+
+#include "fees/exact_amount.h"
+#include "sheets/batch_row.h"
+#include "wording/batch_text.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace sheets {
+
+// One cell of the batch table: its text as the table shows it and as text
+// formats carry it, and its number where the workbook and the HTML copy
+// should hold a number. `index` is the row's 序号, from 1.
+QString cellText(const RowResult &row, int index, wording::BatchColumn column);
+std::optional<double> cellNumber(const RowResult &row, int index, wording::BatchColumn column);
+
+// The 说明 of a row: why it was refused, or its notes.
+QString noteText(const RowResult &row);
+
+// An exact amount as the table writes it ("16837.5"; shares that do not end
+// in decimals rounded to the fen).
+QString exactText(const fees::ExactAmount &amount);
+QString exactRangeText(const fees::ExactRange &range);
+
+// What the line under the table adds up, exactly.
+struct BatchTotals {
+    int computed = 0;
+    int refused = 0;
+    fees::ExactRange fees;   // the sum of the fees shown, low and high ends
+    fees::ExactRange halves; // the sum of the halves, low and high ends
+};
+BatchTotals batchTotals(const QList<RowResult> &rows);
+QString summaryLine(const BatchTotals &totals);
+
+// The whole table as rows of cell texts, the titles first.
+QList<QStringList> tableTexts(const QList<RowResult> &rows);
+
+}  // namespace sheets

@@ -1,0 +1,81 @@
+#include "batch/batch_sheet.h"
+
+#include "resources/maker_texts.h"
+#include "sheets/batch_table.h"
+#include "wording/batch_text.h"
+#include "wording/sheet_text.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+namespace batch {
+
+std::unique_ptr<QTextDocument> buildBatchSheet(const QList<sheets::RowResult> &rows, const QDateTime &made)
+{
+    auto sheet = std::make_unique<QTextDocument>();
+    sheet->setMetaInformation(QTextDocument::DocumentTitle, wording::batchTitle());
+    QFont body(QStringLiteral("宋体"));
+    body.setPointSizeF(8);
+    sheet->setDefaultFont(body);
+    QTextCursor cursor(sheet.get());
+
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    QTextCharFormat title;
+    title.setFont(QFont(QStringLiteral("华文行楷")));
+    title.setFontPointSize(18);
+    cursor.setBlockFormat(centred);
+    cursor.insertText(wording::batchTitle(), title);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText(wording::batchMadeText(QLocale(QLocale::Chinese, QLocale::China)
+                                                 .toString(made, QStringLiteral("yyyy年M月d日 HH:mm"))));
+
+    const QList<QStringList> texts = sheets::tableTexts(rows);
+    const int columns = int(texts.first().size());
+    QTextTableFormat format;
+    format.setHeaderRowCount(1);
+    format.setCellPadding(2);
+    format.setCellSpacing(0);
+    format.setBorder(0.5);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QTextTable *table = cursor.insertTable(int(texts.size()) + 1, columns, format);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int r = 0; r < texts.size(); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
+            cell.insertText(texts[r][c], r == 0 ? bold : QTextCharFormat());
+        }
+    }
+    // The totals, in the type column and the note column.
+    const sheets::BatchTotals totals = sheets::batchTotals(rows);
+    const int last = int(texts.size());
+    table->cellAt(last, 1).firstCursorPosition().insertText(wording::totalsLabel(), bold);
+    table->cellAt(last, columns - 1).firstCursorPosition().insertText(sheets::summaryLine(totals), bold);
+
+    cursor = table->lastCursorPosition();
+    cursor.movePosition(QTextCursor::NextBlock);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    bool agency = false, court = false;
+    for (const sheets::RowResult &row : rows) {
+        if (row.type && row.computed())
+            (*row.type == wording::CaseType::AgencyFee ? agency : court) = true;
+    }
+    if (court || !agency)
+        cursor.insertText(wording::measuresClosingLine());
+    if (agency) {
+        if (court)
+            cursor.insertBlock();
+        cursor.insertText(wording::lawyerStandardClosingLine());
+    }
+    cursor.insertBlock();
+    cursor.insertText(QString::fromUtf8(maker::kRightsNoticeWithUrl));
+    return sheet;
+}
+
+}  // namespace batch

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "sheets/batch_row.h"
+
+#include <QDateTime>
+#include <QList>
+
+#include <memory>
+
+class QTextDocument;
+
+namespace batch {
+
+// The batch as one document for printing and PDF, on A4 landscape: the title
+// 批量计算结果, when it was made, the table with its header row repeated on
+// every page and its totals, and the closing line and maker line of every
+// sheet.
+std::unique_ptr<QTextDocument> buildBatchSheet(const QList<sheets::RowResult> &rows, const QDateTime &made);
+
+}  // namespace batch

@@ -1,0 +1,502 @@
+#include "batch/batch_window.h"
+
+#include "batch/batch_model.h"
+#include "batch/batch_sheet.h"
+#include "explain/explanation_window.h"
+#include "explain/save_dialogs.h"
+#include "explain/sheet_files.h"
+#include "explain/sheet_pages.h"
+#include "fees/fee_text.h"
+#include "resources/app_identity.h"
+#include "sheets/batch_files.h"
+#include "sheets/batch_table.h"
+#include "sheets/delimited_text.h"
+#include "sheets/table_formats.h"
+#include "wording/batch_text.h"
+#include "wording/case_types.h"
+#include "wording/explanation_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace batch {
+namespace {
+
+// Below this many rows, work is done at once: it takes no noticeable time.
+constexpr qsizetype kRowsDoneAtOnce = 2000;
+// Work that has run this long shows its progress and a cancel button.
+constexpr qint64 kShowProgressAfterMs = 500;
+
+using wording::BatchColumn;
+
+}  // namespace
+
+BatchWindow::BatchWindow(QWidget *parent)
+    : QWidget(parent),
+      m_model(new BatchModel(this)),
+      m_tools(new QToolBar(this)),
+      m_defaultType(new QComboBox(this)),
+      m_unitLine(new QLabel(this)),
+      m_table(new QTableView(this)),
+      m_summary(new QLabel(this)),
+      m_progress(new QProgressBar(this)),
+      m_cancel(new QPushButton(QStringLiteral("取消"), this)),
+      m_tick(new QTimer(this)),
+      m_clock(new QElapsedTimer)
+{
+    setObjectName(QStringLiteral("frmBatch"));
+    setWindowTitle(QStringLiteral("批量计算"));
+    setWindowIcon(resources::applicationIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1000, 600);
+
+    buildTools();
+
+    auto *typeLabel = new QLabel(QStringLiteral("未写案件类型的行按："), this);
+    m_defaultType->setObjectName(QStringLiteral("defaultType"));
+    m_defaultType->setAccessibleName(QStringLiteral("默认案件类型"));
+    for (const wording::CaseTypeEntry &entry : wording::caseTypes())
+        m_defaultType->addItem(entry.text, int(entry.type));
+    typeLabel->setBuddy(m_defaultType);
+    connect(m_defaultType, &QComboBox::currentIndexChanged, this, &BatchWindow::defaultTypeChanged);
+
+    m_unitLine->setObjectName(QStringLiteral("unitLine"));
+    m_unitLine->setWordWrap(true);
+    m_unitLine->hide();
+
+    m_table->setObjectName(QStringLiteral("batchTable"));
+    m_table->setAccessibleName(QStringLiteral("批量计算表"));
+    m_table->setModel(m_model);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setWordWrap(false);
+    m_table->installEventFilter(this);
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { explainRow(index.row()); });
+    connect(m_model, &BatchModel::rowsChanged, this, &BatchWindow::updateSummary);
+
+    m_summary->setObjectName(QStringLiteral("summaryLine"));
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->hide();
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+    m_cancel->hide();
+    connect(m_cancel, &QPushButton::clicked, this, &BatchWindow::cancel);
+
+    auto *typeRow = new QHBoxLayout;
+    typeRow->addWidget(typeLabel);
+    typeRow->addWidget(m_defaultType);
+    typeRow->addStretch();
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_summary, 1);
+    bottom->addWidget(m_progress);
+    bottom->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tools);
+    layout->addLayout(typeRow);
+    layout->addWidget(m_unitLine);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(bottom);
+
+    m_tick->setInterval(100);
+    connect(m_tick, &QTimer::timeout, this, [this] {
+        if (m_clock->elapsed() < kShowProgressAfterMs)
+            return;
+        m_progress->show();
+        m_cancel->show();
+        m_progress->setValue(int(m_done->load()));
+    });
+    connect(&m_watcher, &QFutureWatcher<bool>::finished, this, [this] {
+        m_tick->stop();
+        const bool completed = m_watcher.result() && !m_cancelled->load();
+        setBusy(false);
+        const std::function<void(bool)> finished = std::move(m_finished);
+        if (finished)
+            finished(completed);
+        emit workFinished();
+    });
+    updateSummary();
+    m_table->setFocus();
+}
+
+BatchWindow::~BatchWindow()
+{
+    if (m_cancelled)
+        m_cancelled->store(true);
+    m_watcher.waitForFinished();
+    delete m_clock;
+}
+
+void BatchWindow::buildTools()
+{
+    m_tools->setObjectName(QStringLiteral("batchTools"));
+    m_tools->setAccessibleName(QStringLiteral("批量计算命令"));
+    m_tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto add = [this](const QString &text, const QKeySequence &keys, void (BatchWindow::*slot)()) {
+        QAction *action = m_tools->addAction(text);
+        if (!keys.isEmpty()) {
+            action->setShortcut(keys);
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        connect(action, &QAction::triggered, this, slot);
+        m_commands << action;
+        // Screen readers name a tool button by its text, without the dots.
+        if (QWidget *button = m_tools->widgetForAction(action))
+            button->setAccessibleName(QString(text).remove(QStringLiteral("…")));
+        return action;
+    };
+    add(QStringLiteral("粘贴"), QKeySequence::Paste, &BatchWindow::paste);
+    add(QStringLiteral("复制"), QKeySequence::Copy, &BatchWindow::copy);
+    add(QStringLiteral("打开 CSV/TSV…"), QKeySequence::Open, &BatchWindow::askOpenFile);
+    m_tools->addSeparator();
+    add(QStringLiteral("导出 Excel…"), {}, &BatchWindow::askExportWorkbook);
+    add(QStringLiteral("导出 CSV…"), {}, &BatchWindow::askExportCsv);
+    add(QStringLiteral("打印…"), QKeySequence::Print, &BatchWindow::print);
+    add(QStringLiteral("导出 PDF…"), {}, &BatchWindow::askExportPdf);
+}
+
+bool BatchWindow::busy() const { return m_watcher.isRunning(); }
+
+bool BatchWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // While a cell is edited its editor has the keys: Enter ends the edit.
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            if (m_table->currentIndex().isValid())
+                explainRow(m_table->currentIndex().row());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BatchWindow::paste() { pasteText(QApplication::clipboard()->text()); }
+
+void BatchWindow::pasteText(const QString &text)
+{
+    if (busy() || text.trimmed().isEmpty())
+        return;
+    const sheets::BatchInput input = sheets::readBatch(sheets::parseDelimited(text, sheets::detectSeparator(text)));
+    fill(input, unitLineOf(input));
+}
+
+QString BatchWindow::unitLineOf(const sheets::BatchInput &input)
+{
+    const int unit = input.layout.unitPower;
+    return unit > 0 ? wording::unitLineText(input.layout.amountTitle, unit) : QString();
+}
+
+void BatchWindow::fill(const sheets::BatchInput &input, const QString &unitLine)
+{
+    const auto defaultType = wording::CaseType(m_defaultType->currentData().toInt());
+    const int unit = input.layout.unitPower;
+    auto results = std::make_shared<QList<sheets::RowResult>>(input.rows.size());
+    const Work work = [rows = input.rows, results, defaultType, unit](std::atomic<qsizetype> &done,
+                                                                      const std::atomic<bool> &cancel) {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (cancel.load())
+                return false;
+            (*results)[i] = sheets::computeRow(rows.at(i), defaultType, unit);
+            done.store(i + 1);
+        }
+        return true;
+    };
+    const auto finished = [this, results, unit, unitLine](bool completed) {
+        if (!completed)
+            return;
+        m_unitLine->setText(unitLine);
+        m_unitLine->setVisible(!unitLine.isEmpty());
+        m_model->setRows(std::move(*results), unit);
+        m_table->resizeColumnsToContents();
+        m_table->setFocus();
+        if (m_model->rowCount() > 0)
+            m_table->setCurrentIndex(m_model->index(0, 0));
+    };
+    if (input.rows.size() < kRowsDoneAtOnce) {
+        std::atomic<qsizetype> done = 0;
+        const std::atomic<bool> never = false;
+        finished(work(done, never));
+        return;
+    }
+    run(input.rows.size(), work, finished);
+}
+
+void BatchWindow::copy()
+{
+    const QList<sheets::RowResult> &rows = m_model->rows();
+    const QList<BatchColumn> &columns = wording::batchColumns();
+    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
+    int top = 0, bottom = int(rows.size()) - 1, left = 0, right = int(columns.size()) - 1;
+    bool whole = selected.size() <= 1;
+    if (!whole) {
+        top = bottom = selected.first().row();
+        left = right = selected.first().column();
+        for (const QModelIndex &index : selected) {
+            top = std::min(top, index.row());
+            bottom = std::max(bottom, index.row());
+            left = std::min(left, index.column());
+            right = std::max(right, index.column());
+        }
+        whole = top == 0 && bottom == rows.size() - 1 && left == 0 && right == columns.size() - 1;
+    }
+    QList<QStringList> texts;
+    QList<QList<QVariant>> values;
+    if (whole) {
+        QStringList titles;
+        QList<QVariant> titleValues;
+        for (BatchColumn column : columns) {
+            titles << wording::batchColumnTitle(column);
+            titleValues << titles.last();
+        }
+        texts << titles;
+        values << titleValues;
+    }
+    const auto isSelected = [&](int r, int c) {
+        return whole || m_table->selectionModel()->isSelected(m_model->index(r, c));
+    };
+    for (int r = top; r <= bottom; ++r) {
+        QStringList line;
+        QList<QVariant> cells;
+        for (int c = left; c <= right; ++c) {
+            if (!isSelected(r, c)) {
+                line << QString();
+                cells << QString();
+                continue;
+            }
+            line << sheets::cellText(rows.at(r), r + 1, columns.at(c));
+            const std::optional<double> number = sheets::cellNumber(rows.at(r), r + 1, columns.at(c));
+            cells << (number ? QVariant(*number) : QVariant(line.last()));
+        }
+        texts << line;
+        values << cells;
+    }
+    auto *mime = new QMimeData;
+    mime->setText(sheets::delimitedText(texts, u'\t'));
+    mime->setHtml(sheets::htmlTable(values));
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+void BatchWindow::askOpenFile()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开 CSV/TSV"), folder,
+                                                      QStringLiteral("表格文本 (*.csv *.tsv *.txt);;所有文件 (*)"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool BatchWindow::openFile(const QString &path)
+{
+    if (busy())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("无法打开"),
+                        QStringLiteral("无法打开文件“%1”：%2。").arg(QDir::toNativeSeparators(path), file.errorString()),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("openFailed"));
+        box.exec();
+        return false;
+    }
+    const QString text = sheets::decodeSpreadsheetText(file.readAll());
+    const sheets::BatchInput input = sheets::readBatch(sheets::parseDelimited(text, sheets::detectSeparator(text)));
+    fill(input, unitLineOf(input));
+    return true;
+}
+
+QString BatchWindow::suggestedName() const { return wording::batchTitle(); }
+
+bool BatchWindow::exportWorkbook(const QString &path)
+{
+    if (busy())
+        return false;
+    auto reason = std::make_shared<QString>();
+    const QList<sheets::RowResult> rows = m_model->rows();
+    run(rows.size(),
+        [rows, path, reason](std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
+            return sheets::writeBatchWorkbook(rows, path, reason.get(), [&](qsizetype written) {
+                done.store(written);
+                return !cancel.load();
+            });
+        },
+        [this, path, reason](bool completed) {
+            if (!completed && !reason->isEmpty())
+                explain::reportSaveFailure(this, path, *reason);
+        });
+    return true;
+}
+
+bool BatchWindow::exportCsv(const QString &path)
+{
+    if (busy())
+        return false;
+    auto reason = std::make_shared<QString>();
+    const QList<sheets::RowResult> rows = m_model->rows();
+    run(rows.size(),
+        [rows, path, reason](std::atomic<qsizetype> &, const std::atomic<bool> &cancel) {
+            return sheets::writeBatchCsv(rows, path, reason.get(), [&](qsizetype) { return !cancel.load(); });
+        },
+        [this, path, reason](bool completed) {
+            if (!completed && !reason->isEmpty())
+                explain::reportSaveFailure(this, path, *reason);
+        });
+    return true;
+}
+
+bool BatchWindow::exportPdf(const QString &path)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::unique_ptr<QTextDocument> sheet = buildBatchSheet(m_model->rows(), QDateTime::currentDateTime());
+    QString reason;
+    const bool written =
+        explain::writeSheetPdf(*sheet, explain::sheetPageLayout(QPageLayout::Landscape), path, &reason);
+    QApplication::restoreOverrideCursor();
+    if (!written)
+        explain::reportSaveFailure(this, path, reason);
+    return written;
+}
+
+void BatchWindow::askExportWorkbook()
+{
+    const QString path = explain::askSavePath(this, QStringLiteral("导出 Excel"), suggestedName(),
+                                              QStringLiteral("xlsx"), QStringLiteral("Excel 工作簿 (*.xlsx)"));
+    if (!path.isEmpty())
+        exportWorkbook(path);
+}
+
+void BatchWindow::askExportCsv()
+{
+    const QString path = explain::askSavePath(this, QStringLiteral("导出 CSV"), suggestedName(), QStringLiteral("csv"),
+                                              QStringLiteral("CSV 文件 (*.csv)"));
+    if (!path.isEmpty())
+        exportCsv(path);
+}
+
+void BatchWindow::askExportPdf()
+{
+    const QString path = explain::askSavePath(this, QStringLiteral("导出 PDF"), suggestedName(), QStringLiteral("pdf"),
+                                              QStringLiteral("PDF 文件 (*.pdf)"));
+    if (!path.isEmpty())
+        exportPdf(path);
+}
+
+void BatchWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(explain::sheetPageLayout(QPageLayout::Landscape));
+    printer.setDocName(wording::batchTitle());
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::unique_ptr<QTextDocument> sheet = buildBatchSheet(m_model->rows(), QDateTime::currentDateTime());
+    if (explain::printSheet(*sheet, &printer) == 0) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("无法打印"),
+                        QStringLiteral("无法打印“%1”：打印机没有接受这份文档。").arg(printer.docName()),
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
+}
+
+void BatchWindow::explainRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const sheets::RowResult &result = m_model->rows().at(row);
+    if (!result.computed() || !result.type)
+        return;
+    const wording::CaseTypeEntry &entry = wording::caseTypeEntry(*result.type);
+    const wording::FeeBoxNames names = wording::feeBoxNames(entry.calculator);
+    const fees::Explanation explanation = sheets::explainRow(result);
+    if (!m_explanation)
+        m_explanation = new explain::ExplanationWindow(this);
+    const QString amount =
+        explanation.typed ? QString::fromStdString(fees::NumberText(explanation.reading.amount)) : QString();
+    m_explanation->setBlocks(
+        explain::formatExplanation(entry.text, explanation, {names.whole, names.low, names.high}), amount);
+    m_explanation->present();
+}
+
+void BatchWindow::defaultTypeChanged()
+{
+    const auto type = wording::CaseType(m_defaultType->currentData().toInt());
+    m_model->setDefaultType(type);
+    // Rows without a type of their own follow the new default.
+    QList<sheets::BatchRow> rows;
+    for (const sheets::RowResult &row : m_model->rows())
+        rows.append({row.line, row.typeCell, row.input});
+    if (rows.isEmpty())
+        return;
+    sheets::BatchInput input;
+    input.rows = rows;
+    input.layout.unitPower = m_model->unitPower();
+    fill(input, m_unitLine->text());
+}
+
+void BatchWindow::updateSummary()
+{
+    m_summary->setText(sheets::summaryLine(sheets::batchTotals(m_model->rows())));
+}
+
+void BatchWindow::run(qsizetype total, Work work, std::function<void(bool)> finished)
+{
+    m_done = std::make_shared<std::atomic<qsizetype>>(0);
+    m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_finished = std::move(finished);
+    m_progress->setRange(0, int(std::max<qsizetype>(total, 1)));
+    m_progress->setValue(0);
+    setBusy(true);
+    m_clock->start();
+    m_tick->start();
+    const auto done = m_done;
+    const auto cancelled = m_cancelled;
+    m_watcher.setFuture(QtConcurrent::run([work = std::move(work), done, cancelled] { return work(*done, *cancelled); }));
+}
+
+void BatchWindow::cancel()
+{
+    if (m_cancelled)
+        m_cancelled->store(true);
+}
+
+void BatchWindow::setBusy(bool busy)
+{
+    for (QAction *action : std::as_const(m_commands))
+        action->setEnabled(!busy);
+    m_defaultType->setEnabled(!busy);
+    m_table->setEditTriggers(busy ? QAbstractItemView::NoEditTriggers
+                                  : QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    if (!busy) {
+        m_progress->hide();
+        m_cancel->hide();
+    }
+}
+
+}  // namespace batch

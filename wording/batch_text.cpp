@@ -1,0 +1,168 @@
+#include "wording/batch_text.h"
+
+namespace wording {
+
+const QList<BatchColumn> &batchColumns()
+{
+    static const QList<BatchColumn> columns = {
+        BatchColumn::Index, BatchColumn::CaseType, BatchColumn::Input,     BatchColumn::Amount,
+        BatchColumn::Fee,   BatchColumn::FeeLow,   BatchColumn::FeeHigh,   BatchColumn::Exact,
+        BatchColumn::Half,  BatchColumn::Uppercase, BatchColumn::Note,
+    };
+    return columns;
+}
+
+QString batchColumnTitle(BatchColumn column)
+{
+    switch (column) {
+    case BatchColumn::Index: return QStringLiteral("序号");
+    case BatchColumn::CaseType: return QStringLiteral("案件类型");
+    case BatchColumn::Input: return QStringLiteral("输入");
+    case BatchColumn::Amount: return QStringLiteral("读得金额");
+    case BatchColumn::Fee: return QStringLiteral("费用");
+    case BatchColumn::FeeLow: return QStringLiteral("费用下限");
+    case BatchColumn::FeeHigh: return QStringLiteral("费用上限");
+    case BatchColumn::Exact: return QStringLiteral("精确结果");
+    case BatchColumn::Half: return QStringLiteral("减半");
+    case BatchColumn::Uppercase: return QStringLiteral("大写");
+    case BatchColumn::Note: return QStringLiteral("说明");
+    }
+    return {};
+}
+
+QString unknownTypeText(const QString &cell)
+{
+    return QStringLiteral("未计算：“%1”不是可以计算的案件类型，请填写计算器列表中的案件类型，如“财产案件”。").arg(cell);
+}
+
+QString ambiguousTypeText(const QString &cell, const QStringList &entries)
+{
+    return QStringLiteral("未计算：“%1”可以指%2，请填写其中之一。")
+        .arg(cell, QStringLiteral("“") + entries.join(QStringLiteral("”或“")) + QStringLiteral("”"));
+}
+
+QString causeTypeText(const QString &cell, const QString &entry)
+{
+    return QStringLiteral("案由“%1”按“%2”计算。").arg(cell, entry);
+}
+
+QString aliasTypeText(const QString &cell, const QString &entry)
+{
+    return QStringLiteral("“%1”按“%2”计算。").arg(cell, entry);
+}
+
+QString emptyAmountText() { return QStringLiteral("未计算：没有填写金额。"); }
+
+QString formulaErrorText(const QString &cell)
+{
+    return QStringLiteral("未计算：“%1”是电子表格的公式错误，不是金额。").arg(cell);
+}
+
+QString placeholderText(const QString &cell)
+{
+    return QStringLiteral("未计算：“%1”表示没有金额。").arg(cell);
+}
+
+QString negativeAmountText(const QString &cell)
+{
+    return QStringLiteral("未计算：“%1”是负数，诉讼标的不能为负。").arg(cell);
+}
+
+QString unitWordText(const QString &cell)
+{
+    return QStringLiteral("未计算：“%1”在单元格中写了单位，请写成以元为单位的数，或在列标题中注明单位，如“标的额（万元）”。").arg(cell);
+}
+
+QString approximateText(const QString &cell)
+{
+    return QStringLiteral("未计算：“%1”是约数，请填写确切的金额。").arg(cell);
+}
+
+QString badGroupingText(const QString &cell)
+{
+    return QStringLiteral("未计算：“%1”的逗号不是每三位一组，看不出是多少。").arg(cell);
+}
+
+QString scientificText(const QString &cell)
+{
+    return QStringLiteral("未计算：“%1”是科学计数法，电子表格这样显示时可能已把金额四舍五入，请把单元格设为数值格式后再复制。").arg(cell);
+}
+
+QString notANumberText(const QString &cell)
+{
+    return QStringLiteral("未计算：“%1”不是金额。").arg(cell);
+}
+
+QString tooLargeText(const QString &cell)
+{
+    return QStringLiteral("未计算：“%1”太大，无法计算。").arg(cell);
+}
+
+QString amountIgnoredText() { return QStringLiteral("这类案件按件交纳，不看金额。"); }
+
+QString unitAppliedText(const QString &cell, const QString &amount)
+{
+    return QStringLiteral("“%1”万元即 %2 元。").arg(cell, amount);
+}
+
+QString roundingText(const QString &exact)
+{
+    return QStringLiteral("精确结果 %1 元有不足一元的部分，按元取整。").arg(exact);
+}
+
+QString halfToEvenText(const QString &exact)
+{
+    return QStringLiteral("精确结果 %1 元恰为半元，取双数（四舍六入五成双）。").arg(exact);
+}
+
+QString doubleProductText(const QString &exact)
+{
+    return QStringLiteral("与精确结果 %1 元的差别来自乘积的二进制浮点误差，不是按元取整。").arg(exact);
+}
+
+QString shareText(const QString &exact)
+{
+    return QStringLiteral("本计算器先把财产案件受理费取整到元再取份额，所以与精确结果 %1 元不同。").arg(exact);
+}
+
+QString beyondDoubleText(const QString &exact)
+{
+    return QStringLiteral("数额超出了双精度浮点能逐元精确计算的范围，与精确结果 %1 元不同。").arg(exact);
+}
+
+QString noteSeparator() { return QStringLiteral(" "); }
+
+QString unitLineText(const QString &title, int power)
+{
+    QString factor = QStringLiteral("1");
+    factor += QString(power, u'0');
+    return QStringLiteral("“%1”一列的单位不是元：各金额已乘以 %2，“读得金额”一列是乘得的元数。").arg(title, factor);
+}
+
+QString summaryText(int computed, int refused, const QString &feeSum, const QString &halfSum)
+{
+    return QStringLiteral("已计算 %1 行，未计算 %2 行；费用合计 %3 元；减半合计 %4 元。")
+        .arg(computed)
+        .arg(refused)
+        .arg(feeSum, halfSum);
+}
+
+QString sumRangeText(const QString &low, const QString &high)
+{
+    return QStringLiteral("%1 至 %2").arg(low, high);
+}
+
+QString batchTitle() { return QStringLiteral("批量计算结果"); }
+
+QString batchSheetName() { return QStringLiteral("批量计算"); }
+
+QString totalsLabel() { return QStringLiteral("合计"); }
+
+QString batchMadeText(const QString &dateTime) { return QStringLiteral("制作时间：%1").arg(dateTime); }
+
+QString refusedLineText(int line, const QString &reason)
+{
+    return QStringLiteral("第 %1 行：%2").arg(line).arg(reason);
+}
+
+}  // namespace wording

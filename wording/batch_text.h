@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace wording {
+
+// The columns of a batch of cases, in the order the table, the workbook, the
+// CSV and the command line give them.
+enum class BatchColumn {
+    Index,      // 序号
+    CaseType,   // 案件类型
+    Input,      // 输入
+    Amount,     // 读得金额
+    Fee,        // 费用
+    FeeLow,     // 费用下限
+    FeeHigh,    // 费用上限
+    Exact,      // 精确结果
+    Half,       // 减半
+    Uppercase,  // 大写
+    Note,       // 说明
+};
+
+const QList<BatchColumn> &batchColumns();
+QString batchColumnTitle(BatchColumn column);
+
+// Each reason a row is refused and each note beside a fee, one whole
+// sentence apiece, filled in by the batch code.
+QString unknownTypeText(const QString &cell);
+QString ambiguousTypeText(const QString &cell, const QStringList &entries);
+QString causeTypeText(const QString &cell, const QString &entry);
+QString aliasTypeText(const QString &cell, const QString &entry);
+QString emptyAmountText();
+QString formulaErrorText(const QString &cell);
+QString placeholderText(const QString &cell);
+QString negativeAmountText(const QString &cell);
+QString unitWordText(const QString &cell);
+QString approximateText(const QString &cell);
+QString badGroupingText(const QString &cell);
+QString scientificText(const QString &cell);
+QString notANumberText(const QString &cell);
+QString tooLargeText(const QString &cell);
+QString amountIgnoredText();
+QString unitAppliedText(const QString &cell, const QString &amount);
+QString roundingText(const QString &exact);
+QString halfToEvenText(const QString &exact);
+QString doubleProductText(const QString &exact);
+QString shareText(const QString &exact);
+QString beyondDoubleText(const QString &exact);
+// Sentences of a note are joined with this.
+QString noteSeparator();
+
+// The line above the table where a column's title names its unit.
+QString unitLineText(const QString &title, int power);
+// The line under the table.
+QString summaryText(int computed, int refused, const QString &feeSum, const QString &halfSum);
+// A sum of fees that are ranges: "2300 至 2900".
+QString sumRangeText(const QString &low, const QString &high);
+
+// The printed table's title, the workbook's sheet name, the totals row's
+// label, and the line before the table.
+QString batchTitle();
+QString batchSheetName();
+QString totalsLabel();
+QString batchMadeText(const QString &dateTime);
+
+// A line of the command line's standard error: where, and why.
+QString refusedLineText(int line, const QString &reason);
+
+}  // namespace wording
