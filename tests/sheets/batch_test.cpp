@@ -225,7 +225,7 @@ TEST_F(FilesTest, WorkbookReadsBackInOpenpyxl)
     QString reason;
     ASSERT_TRUE(sheets::writeBatchWorkbook(rows, path, &reason)) << reason.toStdString();
     QProcess python;
-    python.start(u"python3"_qs, {QStringLiteral(QUORVEL_WORKBOOK_CHECK), path});
+    python.start(QStringLiteral(QUORVEL_PYTHON), {QStringLiteral(QUORVEL_WORKBOOK_CHECK), path});
     ASSERT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardOutput().toStdString()
                                     << python.readAllStandardError().toStdString();
