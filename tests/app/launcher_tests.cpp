@@ -129,7 +129,8 @@ private slots:
     {
         Form4 launcher;
         QCOMPARE(launcher.windowTitle(), QStringLiteral("Quorvel"));
-        QCOMPARE(launcher.size(), QSize(280, 209));
+        // 3135 twips, and 840 for the batch button's row.
+        QCOMPARE(launcher.size(), QSize(280, 265));
         QCOMPARE(launcher.minimumSize(), launcher.maximumSize());
         QVERIFY(!launcher.windowIcon().isNull());
         QVERIFY(launcher.windowFlags() & Qt::WindowCloseButtonHint);
@@ -138,7 +139,8 @@ private slots:
 
         struct Button { const char *name; QString text; QPoint at; };
         for (const Button &b : {Button{"Command1", QStringLiteral("诉讼费速算"), twipsPoint(600, 600)},
-                                Button{"Command2", QStringLiteral("代理费速算"), twipsPoint(600, 1440)}}) {
+                                Button{"Command2", QStringLiteral("代理费速算"), twipsPoint(600, 1440)},
+                                Button{"Command3", QStringLiteral("批量计算"), twipsPoint(600, 2280)}}) {
             auto *button = launcher.findChild<QPushButton *>(b.name);
             QVERIFY2(button, b.name);
             QCOMPARE(button->text(), b.text);
@@ -151,8 +153,8 @@ private slots:
         auto *label4 = launcher.findChild<QLabel *>("Label4");
         auto *label1 = launcher.findChild<QLabel *>("Label1");
         QVERIFY(label4 && label1);
-        QCOMPARE(label4->pos(), twipsPoint(1080, 2400));
-        QCOMPARE(label1->pos(), twipsPoint(600, 2760));
+        QCOMPARE(label4->pos(), twipsPoint(1080, 3240));
+        QCOMPARE(label1->pos(), twipsPoint(600, 3600));
         QCOMPARE(label1->text(), QStringLiteral("网址    ") + QString::fromUtf8(maker::kUrl));
         QCOMPARE(label4->text(), QString::fromUtf8(maker::kRightsNotice));
         QCOMPARE(label4->focusPolicy(), Qt::NoFocus);
@@ -172,9 +174,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&launcher));
         auto *command1 = launcher.findChild<QPushButton *>("Command1");
         auto *command2 = launcher.findChild<QPushButton *>("Command2");
+        auto *command3 = launcher.findChild<QPushButton *>("Command3");
         QCOMPARE(QApplication::focusWidget(), command1);
         QTest::keyClick(&launcher, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), command2);
+        QTest::keyClick(&launcher, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), command3);
         QTest::keyClick(&launcher, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), command1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -189,13 +194,16 @@ private slots:
         launcher.show();
         QSignalSpy court(&launcher, &Form4::courtWindowRequested);
         QSignalSpy agency(&launcher, &Form4::agencyWindowRequested);
+        QSignalSpy batch(&launcher, &Form4::batchWindowRequested);
         QSignalSpy browser(&launcher, &Form4::browserRequested);
         QTest::mouseClick(launcher.findChild<QPushButton *>("Command1"), Qt::LeftButton);
         QTest::mouseClick(launcher.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(launcher.findChild<QPushButton *>("Command3"), Qt::LeftButton);
         QTest::mouseClick(launcher.findChild<QLabel *>("Label4"), Qt::LeftButton);
         QTest::mouseClick(launcher.findChild<QLabel *>("Label1"), Qt::LeftButton);
         QCOMPARE(court.count(), 1);
         QCOMPARE(agency.count(), 1);
+        QCOMPARE(batch.count(), 1);
         QCOMPARE(browser.count(), 2);
     }
 
@@ -277,6 +285,26 @@ private slots:
 
         QTest::mouseClick(launcher.findChild<QPushButton *>("Command2"), Qt::LeftButton);
         QVERIFY(windows.agencyWindow() && windows.agencyWindow()->isVisible());
+    }
+
+    // "批量计算" opens one batch window, brought to the front when pressed again.
+    void batchWindowOpensOnce()
+    {
+        app::AppWindows windows;
+        Form4 launcher;
+        connect(&launcher, &Form4::batchWindowRequested, &windows, &app::AppWindows::showBatchWindow);
+        launcher.show();
+        auto *command3 = launcher.findChild<QPushButton *>("Command3");
+        QTest::mouseClick(command3, Qt::LeftButton);
+        QPointer<QWidget> batch = windows.batchWindow();
+        QVERIFY(batch && batch->isVisible() && !batch->parentWidget());
+        QCOMPARE(batch->objectName(), QStringLiteral("frmBatch"));
+        QCOMPARE(batch->windowTitle(), QStringLiteral("批量计算"));
+        QTest::mouseClick(command3, Qt::LeftButton);
+        QCOMPARE(windows.batchWindow(), batch.data());
+        batch->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(batch.isNull() && !windows.batchWindow());
     }
 
     // Opening and closing the calculator windows leaves nothing behind. Qt's

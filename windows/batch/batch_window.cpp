@@ -25,7 +25,9 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -183,12 +185,30 @@ bool BatchWindow::busy() const { return m_watcher.isRunning(); }
 
 bool BatchWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // While a cell is edited its editor has the keys: Enter ends the edit.
-    if (watched == m_table && event->type() == QEvent::KeyPress) {
+    // While a cell is edited its editor has the focus, and the Enter that
+    // ends the edit comes up to the table unused: that one is not ours.
+    if (watched == m_table && event->type() == QEvent::KeyPress && QApplication::focusWidget() == m_table) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
             if (m_table->currentIndex().isValid())
                 explainRow(m_table->currentIndex().row());
+            return true;
+        }
+    }
+    // Text from an input method starts the edit as a typed key does; the
+    // view would open the editor but drop the text that opened it.
+    if (watched == m_table && event->type() == QEvent::InputMethod && QApplication::focusWidget() == m_table) {
+        const auto *input = static_cast<QInputMethodEvent *>(event);
+        const QModelIndex current = m_table->currentIndex();
+        if (!input->commitString().isEmpty() && current.isValid() && (current.flags() & Qt::ItemIsEditable)
+            && m_table->editTriggers() != QAbstractItemView::NoEditTriggers) {
+            m_table->edit(current);
+            QWidget *editor = QApplication::focusWidget();
+            if (editor && editor != m_table) {
+                if (auto *line = qobject_cast<QLineEdit *>(editor))
+                    line->clear();
+                QCoreApplication::sendEvent(editor, event);
+            }
             return true;
         }
     }
