@@ -1192,6 +1192,7 @@ void BrowserWindowTests::stopEndsSpinningWorker()
     QVERIFY(waitUntilIdle());
     const qint64 renderer = view()->page()->renderProcessPid();
     QVERIFY(renderer > 0);
+    qInfo("renderers' CPU over 1 s with the worker spinning: %.1f %% of a core", rendererShareOver(1000) * 100);
 
     clickButton("Stop");
     QTRY_COMPARE_WITH_TIMEOUT(notice(), QStringLiteral("此网页停止后仍在运行脚本，已将它停止"), kPromptMs);
