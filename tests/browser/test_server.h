@@ -41,8 +41,8 @@ class QTcpSocket;
 //              protocol-handler)
 //   /bidi      a page whose title carries bidirectional controls and other
 //              format characters: bidiTitle()
-//   /worker    a page that starts a dedicated worker spinning for ever, and
-//              is titled "worker spinning" once the worker runs
+//   /worker    a page that starts a dedicated worker (/spinner.js) spinning
+//              for ever, and is titled "worker spinning" once the worker runs
 //   /<name>    a page titled titleFor("/<name>")
 class TestServer : public QObject {
     Q_OBJECT
