@@ -23,10 +23,10 @@ constexpr int kPatienceMs = 800;
 constexpr int kPingMs = 150;
 // How long, after the renderer has answered Stop, its CPU time is watched,
 // and the share of a core above which it is taken to run scripts still. An
-// idle page uses next to nothing; a looping worker a whole core, or half of
-// one on a busy machine.
+// idle page uses next to nothing; a looping worker a whole core, or well
+// under half of one on a machine busy with other work.
 constexpr int kBusyWindowMs = 500;
-constexpr double kBusyShare = 0.25;
+constexpr double kBusyShare = 0.15;
 
 // The CPU time process `pid` has used, all its threads together, in clock
 // ticks; -1 when it cannot be read.

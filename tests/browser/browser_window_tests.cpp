@@ -64,8 +64,9 @@ double cpuShareOver(int ms)
     return double(cpuTicks() - before) / double(sysconf(_SC_CLK_TCK)) / seconds;
 }
 
-// The CPU time, in clock ticks, of every renderer process this test has
-// started (its descendants whose command line names the renderer), by id.
+// The CPU time, in clock ticks, of every process the web engine has started
+// for this test (all its descendants: the zygotes and the renderers they
+// fork, whose command lines stay the zygote's), by id.
 QHash<qint64, qint64> rendererTicks()
 {
     QHash<qint64, qint64> parents, ticks;
@@ -81,9 +82,7 @@ QHash<qint64, qint64> rendererTicks()
         if (fields.size() < 13)
             continue;
         parents[pid] = fields.at(1).toLongLong();
-        QFile command(QStringLiteral("/proc/%1/cmdline").arg(entry));
-        if (command.open(QIODevice::ReadOnly) && command.readAll().contains("--type=renderer"))
-            ticks[pid] = fields.at(11).toLongLong() + fields.at(12).toLongLong();
+        ticks[pid] = fields.at(11).toLongLong() + fields.at(12).toLongLong();
     }
     QHash<qint64, qint64> ours;
     for (auto it = ticks.cbegin(); it != ticks.cend(); ++it) {
@@ -97,7 +96,7 @@ QHash<qint64, qint64> rendererTicks()
     return ours;
 }
 
-// The share of one core this test's renderers use together over `ms`
+// The share of one core the engine's processes use together over `ms`
 // milliseconds, events running.
 double rendererShareOver(int ms)
 {
