@@ -1,6 +1,7 @@
 #include "browser_window.h"
 
 #include "address_box.h"
+#include "caption_text.h"
 #include "engine_setup.h"
 #include "notices.h"
 #include "renderer_watch.h"
@@ -171,14 +172,23 @@ void frmBrowser::buildWebView()
         showNotice(QString::fromUtf8(browser::notice::kNoDownload));
     });
     connect(page, &WebPage::refused, this, &frmBrowser::showNotice);
+    connect(page, &WebPage::certificateRefused, this, &frmBrowser::refuseAddress);
 
     m_watch = new browser::RendererWatch(page, [page] { return page->isWaitingForUser(); });
     connect(page, &WebPage::dialogFlood, m_watch,
             [this] { m_watch->end(browser::RendererWatch::Reason::DialogFlood); });
     connect(m_watch, &browser::RendererWatch::ended, this, [this](browser::RendererWatch::Reason reason) {
-        pageEnded(QString::fromUtf8(reason == browser::RendererWatch::Reason::DialogFlood
-                                        ? browser::notice::kDialogFlood
-                                        : browser::notice::kUnresponsive));
+        switch (reason) {
+        case browser::RendererWatch::Reason::DialogFlood:
+            pageEnded(QString::fromUtf8(browser::notice::kDialogFlood));
+            break;
+        case browser::RendererWatch::Reason::StillRunning:
+            pageEnded(QString::fromUtf8(browser::notice::kStillRunning));
+            break;
+        case browser::RendererWatch::Reason::Unresponsive:
+            pageEnded(QString::fromUtf8(browser::notice::kUnresponsive));
+            break;
+        }
     });
     connect(m_watch, &browser::RendererWatch::crashed, this,
             [this] { pageEnded(QString::fromUtf8(browser::notice::kCrashed)); });
@@ -303,8 +313,9 @@ void frmBrowser::toolbarClicked(QAction *button)
         timTimer->stop();
         stop();
         showLocationName();
-        // A page whose script never returns does not stop: it is ended.
-        m_watch->check({});
+        // A page whose script never returns does not stop, nor does a
+        // worker's: the page is ended.
+        m_watch->checkStopped();
     }
 }
 
@@ -397,7 +408,7 @@ QString frmBrowser::locationName() const
         return QString::fromUtf8(maker::kUrl);
     if (m_pageGone)
         return QString::fromUtf8(browser::notice::kGoneCaption);
-    return brwWebBrowser->page()->title();
+    return browser::captionText(brwWebBrowser->page()->title());
 }
 
 QString frmBrowser::locationUrl() const

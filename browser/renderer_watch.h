@@ -16,10 +16,14 @@ namespace browser {
 // After each such request the watch asks the renderer for a sign of life; a
 // renderer that gives none within the patience below is ended, and the
 // request is made again on a fresh one.
+//
+// Stop asks more: the page's scripts end, its workers' too. A worker runs on
+// a thread of its own in the renderer, which answers while the worker spins;
+// a renderer that still keeps a core busy shortly after Stop is ended.
 class RendererWatch : public QObject {
     Q_OBJECT
 public:
-    enum class Reason { Unresponsive, DialogFlood };
+    enum class Reason { Unresponsive, DialogFlood, StillRunning };
 
     // `waitingForUser` tells when the renderer waits for the user's answer to
     // one of the page's dialogs: it cannot answer meanwhile, and is not deaf.
@@ -28,6 +32,9 @@ public:
     // Checks the renderer after a request; `again` repeats the request once a
     // deaf renderer has been ended (empty for Stop, which needs nothing more).
     void check(std::function<void()> again);
+
+    // Checks the renderer after Stop: deaf, or still busy once it answers.
+    void checkStopped();
 
     // Ends the page's renderer at once.
     void end(Reason reason);
@@ -40,11 +47,18 @@ signals:
 
 private:
     void ping();
+    void answered();
+    void measureBusy();
     void terminated(QWebEnginePage::RenderProcessTerminationStatus status);
 
     QWebEnginePage *m_page;
     std::function<bool()> m_waitingForUser;
     QTimer *m_pings;
+    // After Stop, the renderer's CPU time is read twice, this far apart.
+    QTimer *m_busy;
+    bool m_stopping = false;
+    qint64 m_ticksBefore = -1;
+    QElapsedTimer m_sinceAnswer;
     QElapsedTimer m_since;
     qint64 m_checked = 0;  // the renderer being checked
     int m_round = 0;        // answers from an earlier check do not count

@@ -5,6 +5,7 @@
 #include "modal_guard.h"
 #include "resources/maker_texts.h"
 #include "test_server.h"
+#include "untrusted_server.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
+#include <QHash>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QStandardPaths>
@@ -59,6 +62,64 @@ double cpuShareOver(int ms)
     QTest::qWait(ms);
     const double seconds = double(clock.elapsed()) / 1000;
     return double(cpuTicks() - before) / double(sysconf(_SC_CLK_TCK)) / seconds;
+}
+
+// The CPU time, in clock ticks, of every process the web engine has started
+// for this test (all its descendants: the zygotes and the renderers they
+// fork, whose command lines stay the zygote's), by id.
+QHash<qint64, qint64> rendererTicks()
+{
+    QHash<qint64, qint64> parents, ticks;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        parents[pid] = fields.at(1).toLongLong();
+        ticks[pid] = fields.at(11).toLongLong() + fields.at(12).toLongLong();
+    }
+    QHash<qint64, qint64> ours;
+    for (auto it = ticks.cbegin(); it != ticks.cend(); ++it) {
+        for (qint64 up = parents.value(it.key()); up > 1; up = parents.value(up)) {
+            if (up == ::getpid()) {
+                ours.insert(it.key(), it.value());
+                break;
+            }
+        }
+    }
+    return ours;
+}
+
+// The share of one core the engine's processes use together over `ms`
+// milliseconds, events running.
+double rendererShareOver(int ms)
+{
+    const QHash<qint64, qint64> before = rendererTicks();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(ms);
+    const QHash<qint64, qint64> after = rendererTicks();
+    const double seconds = double(clock.elapsed()) / 1000;
+    qint64 used = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        used += it.value() - before.value(it.key(), 0);
+    return double(used) / double(sysconf(_SC_CLK_TCK)) / seconds;
+}
+
+// Whether process `pid` has ended (or is ending: a zombie has run its last).
+bool processEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
 }
 
 // The user's requests are answered within two seconds, whatever the page
@@ -137,6 +198,14 @@ private slots:
     void refusalsAreSaid();
     void overlongAddressIsRefusedWhole();
     void permissionsAreDenied();
+    void pageRefusalsAreSaid_data();
+    void pageRefusalsAreSaid();
+    void loginAsksTheUser_data();
+    void loginAsksTheUser();
+    void untrustedCertificateIsRefused_data();
+    void untrustedCertificateIsRefused();
+    void captionDropsFormatCharacters();
+    void stopEndsSpinningWorker();
     void engineSpeaksChinese();
 
 private:
@@ -952,6 +1021,187 @@ void BrowserWindowTests::permissionsAreDenied()
     typeAndEnter(m_server.url(QStringLiteral("/permissions")));
     // Error code 1 is PERMISSION_DENIED.
     QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), QStringLiteral("geolocation 1 notifications denied"), 10000);
+}
+
+void BrowserWindowTests::pageRefusalsAreSaid_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("full screen") << QStringLiteral("fullscreen") << QStringLiteral("已拒绝网页切换到全屏");
+    QTest::newRow("clipboard read") << QStringLiteral("clipboard-read") << QStringLiteral("已拒绝网页读取剪贴板");
+    QTest::newRow("clipboard write") << QStringLiteral("clipboard-write") << QStringLiteral("已拒绝网页写入剪贴板");
+    QTest::newRow("copy command") << QStringLiteral("copy") << QStringLiteral("已拒绝网页写入剪贴板");
+    QTest::newRow("pointer lock") << QStringLiteral("pointer-lock") << QStringLiteral("已拒绝网页锁定鼠标指针");
+    QTest::newRow("notifications") << QStringLiteral("notifications") << QStringLiteral("已拒绝网页显示通知");
+    QTest::newRow("location") << QStringLiteral("location") << QStringLiteral("已拒绝网页获取位置");
+    QTest::newRow("print") << QStringLiteral("print") << QStringLiteral("内置浏览器不打印网页");
+    QTest::newRow("file chooser") << QStringLiteral("upload") << QStringLiteral("内置浏览器不上传文件");
+    QTest::newRow("protocol handler") << QStringLiteral("protocol-handler")
+                                      << QStringLiteral("已拒绝网页登记为链接的打开方式");
+}
+
+// Whatever a page asks for and is refused, the window says, in one line. A
+// page may ask for most of these only right after the user's click, so the
+// page is one button, clicked where it is on the screen.
+void BrowserWindowTests::pageRefusalsAreSaid()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, said);
+    QGuiApplication::clipboard()->setText(QStringLiteral("the user's own"));
+    openWindow();
+    const QString path = QStringLiteral("/ask?what=") + what;
+    typeAndEnter(m_server.url(path));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/ask")), kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+    QVERIFY(notice().isEmpty());
+    const QPoint centre = view()->mapTo(m_window, view()->rect().center());
+    // The page's first frame may not be on the screen yet when the first
+    // click arrives; a user would click again.
+    QVERIFY2(QTest::qWaitFor([&] {
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, centre);
+        return QTest::qWaitFor([&] { return notice() == said; }, 1000);
+    }, kLoadTimeout), qPrintable(notice()));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own"));
+    QVERIFY(!(m_window->windowState() & Qt::WindowFullScreen));
+    QVERIFY(loadAndSettle(QStringLiteral("/after-ask")));
+    QVERIFY(notice().isEmpty());
+}
+
+void BrowserWindowTests::loginAsksTheUser_data()
+{
+    QTest::addColumn<bool>("logIn");
+    QTest::newRow("right name and password") << true;
+    QTest::newRow("cancel") << false;
+}
+
+// A site asking for a login gets one only from the user, through a dialog
+// that holds the browser window; cancelled, the window says so.
+void BrowserWindowTests::loginAsksTheUser()
+{
+    QFETCH(bool, logIn);
+    openWindow();
+    const QString address = m_server.url(QStringLiteral("/login"));
+    const qsizetype earlier = m_server.authorizations(QStringLiteral("/login")).size();
+    bool asked = false;
+    QString site, realm, unencrypted;
+    Qt::WindowModality modality = Qt::NonModal;
+    m_guard.expect([&](QWidget *dialog) {
+        asked = true;
+        modality = dialog->windowModality();
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("LoginSite")))
+            site = label->text();
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("LoginRealm")))
+            realm = label->text();
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("LoginUnencrypted")))
+            unencrypted = label->text();
+        // The keys go where the platform sends them: the dialog is the
+        // active window, its name field has the focus.
+        dialog->activateWindow();
+        if (!QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }))
+            return;
+        if (!logIn) {
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+            return;
+        }
+        QTest::keyClicks(QApplication::focusWidget(), TestServer::loginUser());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), TestServer::loginPassword());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    typeAndEnter(address);
+    QTRY_VERIFY_WITH_TIMEOUT(asked, kLoadTimeout);
+    QCOMPARE(modality, Qt::WindowModal);
+    QCOMPARE(site, QStringLiteral("%1 要求输入用户名和密码。").arg(m_server.url(QString())));
+    QCOMPARE(realm, QStringLiteral("网站称：“%1”").arg(TestServer::loginRealm()));
+    QVERIFY2(unencrypted.contains(QStringLiteral("明文")), qPrintable(unencrypted));
+    if (logIn) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/login")), kLoadTimeout);
+        QVERIFY(notice().isEmpty());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(notice(), QStringLiteral("已取消登录，未向网站发送用户名和密码"), kLoadTimeout);
+    }
+    QVERIFY(waitUntilIdle());
+    // The first request goes without a name; after that only what the user typed.
+    const QByteArray right =
+        "Basic " + (TestServer::loginUser() + QLatin1Char(':') + TestServer::loginPassword()).toUtf8().toBase64();
+    const QList<QByteArray> expected = logIn ? QList<QByteArray>{QByteArray(), right} : QList<QByteArray>{QByteArray()};
+    QCOMPARE(m_server.authorizations(QStringLiteral("/login")).mid(earlier), expected);
+}
+
+void BrowserWindowTests::untrustedCertificateIsRefused_data()
+{
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("self-signed") << QStringLiteral("IP:127.0.0.1")
+                                 << QStringLiteral("此网站的证书不受信任（签发者未知），已拒绝打开");
+    QTest::newRow("self-signed for another site")
+        << QStringLiteral("DNS:elsewhere.example")
+        << QStringLiteral("此网站的证书不受信任（签发者未知、与网址中的名称不符），已拒绝打开");
+}
+
+// A site whose certificate the engine cannot trust is refused, and the
+// window says why; the page shown stays, and there is no way past.
+void BrowserWindowTests::untrustedCertificateIsRefused()
+{
+    QFETCH(QString, names);
+    QFETCH(QString, said);
+    QTemporaryDir keys;
+    QVERIFY(keys.isValid());
+    UntrustedServer server;
+    QVERIFY(server.start(keys.path(), names));
+    openWindow();
+    QVERIFY(loadAndSettle(QStringLiteral("/shown")));
+    const QString shown = m_server.url(QStringLiteral("/shown"));
+
+    typeAndEnter(server.url());
+    QTRY_COMPARE_WITH_TIMEOUT(notice(), said, kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(view()->url().toString(), shown);
+    QCOMPARE(m_window->windowTitle(), TestServer::titleFor(QStringLiteral("/shown")));
+    QCOMPARE(address()->currentText(), shown);
+    QVERIFY(server.handshakes > 0);
+    QCOMPARE(server.requests, 0);
+    QString text;
+    view()->page()->toPlainText([&](const QString &t) { text = t; });
+    QTRY_VERIFY(!text.isEmpty());
+    QVERIFY2(!text.contains(QStringLiteral("无法访问")), qPrintable(text));
+}
+
+// A title cannot turn the caption's words around or hide some of them.
+void BrowserWindowTests::captionDropsFormatCharacters()
+{
+    openWindow();
+    typeAndEnter(m_server.url(QStringLiteral("/bidi")));
+    const QString caption = QStringLiteral("Fee exe.eef list end");
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), caption, kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(m_window->windowTitle(), caption);
+    QVERIFY(view()->title().contains(QChar(0x202E)));
+    for (const QString &shown : std::as_const(m_captions))
+        QVERIFY2(!shown.contains(QChar(0x202E)) && !shown.contains(QChar(0xFEFF)), qPrintable(shown));
+}
+
+// A worker looping for ever keeps a core busy while the page itself answers;
+// Stop ends it with the page's renderer, and says so.
+void BrowserWindowTests::stopEndsSpinningWorker()
+{
+    openWindow();
+    typeAndEnter(m_server.url(QStringLiteral("/worker")));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("worker spinning"), kLoadTimeout);
+    QVERIFY(waitUntilIdle());
+    const qint64 renderer = view()->page()->renderProcessPid();
+    QVERIFY(renderer > 0);
+    qInfo("renderers' CPU over 1 s with the worker spinning: %.1f %% of a core", rendererShareOver(1000) * 100);
+
+    clickButton("Stop");
+    QTRY_COMPARE_WITH_TIMEOUT(notice(), QStringLiteral("此网页停止后仍在运行脚本，已将它停止"), kPromptMs);
+    QTRY_VERIFY_WITH_TIMEOUT(processEnded(renderer), kPromptMs);
+    // The CPU measurement the worker's loop calls for: the two seconds after Stop.
+    const double share = rendererShareOver(2000);
+    qInfo("renderers' CPU over the 2 s after Stop ended the worker: %.1f %% of a core", share * 100);
+    QVERIFY2(share < 0.10, qPrintable(QString::number(share * 100)));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("网页已终止"));
+    QVERIFY(loadAndSettle(QStringLiteral("/after-worker")));
 }
 
 // The engine names Chinese as the user's language, and its own error pages

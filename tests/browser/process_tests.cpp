@@ -2,14 +2,11 @@
 // on disk, refuses a certificate it cannot trust, and ends when its window
 // closes or when the program that started it goes away.
 #include "test_server.h"
+#include "untrusted_server.h"
 #include "x11_windows.h"
 
 #include <QDirIterator>
 #include <QProcess>
-#include <QSslCertificate>
-#include <QSslKey>
-#include <QSslServer>
-#include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,47 +26,6 @@ QStringList entriesUnder(const QString &folder)
         found << QDir(folder).relativeFilePath(it.next());
     return found;
 }
-
-// An HTTPS server on 127.0.0.1 with a certificate that nobody trusts.
-class UntrustedServer : public QObject {
-public:
-    bool start(const QString &folder)
-    {
-        const QString key = folder + QStringLiteral("/key.pem"), cert = folder + QStringLiteral("/cert.pem");
-        const int made = QProcess::execute(
-            QStringLiteral("openssl"),
-            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-             QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
-        if (made != 0)
-            return false;
-        QFile keyFile(key), certFile(cert);
-        if (!keyFile.open(QIODevice::ReadOnly) || !certFile.open(QIODevice::ReadOnly))
-            return false;
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
-        configuration.setLocalCertificate(QSslCertificate(certFile.readAll()));
-        m_server.setSslConfiguration(configuration);
-        connect(&m_server, &QSslServer::startedEncryptionHandshake, this, [this] { ++handshakes; });
-        connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                    if (!socket->readAll().isEmpty())
-                        ++requests;
-                });
-            }
-        });
-        connect(&m_server, &QSslServer::errorOccurred, this, [](QSslSocket *, QAbstractSocket::SocketError) {});
-        return m_server.listen(QHostAddress::LocalHost, 0);
-    }
-    QString url() const { return QStringLiteral("https://127.0.0.1:%1/secure").arg(m_server.serverPort()); }
-
-    int handshakes = 0;
-    int requests = 0;
-
-private:
-    QSslServer m_server;
-};
 
 // The id of a process that has just ended, and so is surely free.
 qint64 endedProcessId()

@@ -36,6 +36,14 @@ QString TestServer::slowTitle()
     return QStringLiteral("Slow page");
 }
 
+QString TestServer::bidiTitle()
+{
+    // An override that would show "fee.exe" as "exe.eef", marks, isolates, a
+    // zero-width no-break space and a tag character beyond the first plane.
+    return QStringLiteral("Fee \u202Eexe.eef\u202C \u200F\u2066list\u2069\uFEFF") + QString::fromUcs4(U"\U000E0041")
+           + QStringLiteral(" end");
+}
+
 void TestServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -74,10 +82,14 @@ void TestServer::answer(QTcpSocket *socket)
     const QString path = target.section(QLatin1Char('?'), 0, 0);
     const QString query = target.section(QLatin1Char('?'), 1);
     ++m_hits[path];
+    QByteArray authorization;
     for (const QByteArray &header : request.split('\n')) {
         if (header.toLower().startsWith("accept-language:"))
             m_languages[path] = header.mid(header.indexOf(':') + 1).trimmed();
+        if (header.toLower().startsWith("authorization:"))
+            authorization = header.mid(header.indexOf(':') + 1).trimmed();
     }
+    m_authorizations[path].append(authorization);
 
     QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n";
     QByteArray body;
@@ -95,7 +107,22 @@ void TestServer::answer(QTcpSocket *socket)
         socket->disconnectFromHost();
         return;
     }
-    if (path == QLatin1String("/download")) {
+    if (path == QLatin1String("/login")) {
+        const QByteArray expected =
+            "Basic " + (loginUser() + QLatin1Char(':') + loginPassword()).toUtf8().toBase64();
+        if (authorization != expected) {
+            body = "<!DOCTYPE html><html><head><title>Login refused</title></head><body>401</body></html>";
+            socket->write("HTTP/1.1 401 Unauthorized\r\nContent-Type: text/html; charset=utf-8\r\n"
+                          "WWW-Authenticate: Basic realm=\"" + loginRealm().toUtf8() + "\"\r\nContent-Length: "
+                          + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+            socket->disconnectFromHost();
+            return;
+        }
+    }
+    if (path == QLatin1String("/spinner.js")) {
+        head = "HTTP/1.1 200 OK\r\nContent-Type: text/javascript\r\n";
+        body = "postMessage('spinning'); for (;;) {}";
+    } else if (path == QLatin1String("/download")) {
         head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
                "Content-Disposition: attachment; filename=\"fees.bin\"\r\n";
         body = QByteArray(4096, 'x');
@@ -121,6 +148,34 @@ void TestServer::answer(QTcpSocket *socket)
                      "navigator.geolocation.getCurrentPosition(function () { geo = 'granted'; report(); },"
                      "  function (e) { geo = String(e.code); report(); });"
                      "Notification.requestPermission().then(function (p) { note = p; report(); });";
+        } else if (path == QLatin1String("/worker")) {
+            script = "new Worker('/spinner.js').onmessage = function () { document.title = 'worker spinning'; };";
+        } else if (path == QLatin1String("/ask")) {
+            const QByteArray what = query.section(QLatin1Char('='), 1).toLatin1();
+            QByteArray action;
+            if (what == "fullscreen")
+                action = "document.documentElement.requestFullscreen().catch(function () {});";
+            else if (what == "clipboard-read")
+                action = "navigator.clipboard.readText().catch(function () {});";
+            else if (what == "clipboard-write")
+                action = "navigator.clipboard.writeText('fee').catch(function () {});";
+            else if (what == "copy")
+                action = "document.execCommand('copy');";
+            else if (what == "pointer-lock")
+                action = "document.body.requestPointerLock();";
+            else if (what == "notifications")
+                action = "Notification.requestPermission();";
+            else if (what == "location")
+                action = "navigator.geolocation.getCurrentPosition(function () {}, function () {});";
+            else if (what == "print")
+                action = "window.print();";
+            else if (what == "upload")
+                action = "document.getElementById('file').click();";
+            else if (what == "protocol-handler")
+                action = "navigator.registerProtocolHandler('web+quorvel', location.origin + '/handler?%s');";
+            script = "document.body.insertAdjacentHTML('beforeend', '<input type=\"file\" id=\"file\">"
+                     "<button id=\"ask\" style=\"position:fixed;left:0;top:0;width:100%;height:100%\">ask</button>');"
+                     "document.getElementById('ask').onclick = function () { try { " + action + " } catch (e) {} };";
         } else if (path == QLatin1String("/anchors")) {
             script = "document.body.insertAdjacentHTML('beforeend', '<div style=\"height:5000px\"></div><p id=\"part\">part</p>');"
                      "if (location.search == '?push') addEventListener('load', function () {"
@@ -133,7 +188,8 @@ void TestServer::answer(QTcpSocket *socket)
             head += "Cache-Control: max-age=3600\r\nSet-Cookie: visited=1; Max-Age=3600; Path=/\r\n";
             script = "try { localStorage.setItem('seen', '1'); indexedDB.open('fees'); } catch (e) {}";
         }
-        body = "<!DOCTYPE html><html><head><title>" + titleFor(path).toUtf8() + "</title></head><body><h1>"
+        const QString title = path == QLatin1String("/bidi") ? bidiTitle() : titleFor(path);
+        body = "<!DOCTYPE html><html><head><title>" + title.toUtf8() + "</title></head><body><h1>"
                + path.toUtf8() + "</h1><script>" + script + "</script></body></html>";
     }
     socket->write(head + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);

@@ -31,6 +31,18 @@ class QTcpSocket;
 //              a page that asks for the location and to show notifications,
 //              and puts the answers in its title: "geolocation <error code>
 //              notifications <permission>"
+//   /login     a page behind HTTP Basic authentication (realm loginRealm()),
+//              shown only for loginUser() and loginPassword(); without
+//              them the answer is 401
+//   /ask?what=WHAT
+//              a page that is one large button; a click asks for WHAT
+//              (fullscreen, clipboard-read, clipboard-write, copy,
+//              pointer-lock, notifications, location, print, upload,
+//              protocol-handler)
+//   /bidi      a page whose title carries bidirectional controls and other
+//              format characters: bidiTitle()
+//   /worker    a page that starts a dedicated worker (/spinner.js) spinning
+//              for ever, and is titled "worker spinning" once the worker runs
 //   /<name>    a page titled titleFor("/<name>")
 class TestServer : public QObject {
     Q_OBJECT
@@ -44,9 +56,16 @@ public:
     int hits(const QString &path) const { return m_hits.value(path); }
     // The Accept-Language header of the last request for `path`.
     QByteArray acceptLanguage(const QString &path) const { return m_languages.value(path); }
+    // The Authorization headers of every request for `path`, empty ones
+    // included for requests that had none.
+    QList<QByteArray> authorizations(const QString &path) const { return m_authorizations.value(path); }
 
     static QString titleFor(const QString &path);
     static QString slowTitle();
+    static QString loginRealm() { return QStringLiteral("Fee archive"); }
+    static QString loginUser() { return QStringLiteral("clerk"); }
+    static QString loginPassword() { return QStringLiteral("s3cret"); }
+    static QString bidiTitle();
 
 private:
     void accept();
@@ -55,5 +74,6 @@ private:
     QTcpServer m_server;
     QHash<QString, int> m_hits;
     QHash<QString, QByteArray> m_languages;
+    QHash<QString, QList<QByteArray>> m_authorizations;
     QList<QPointer<QTcpSocket>> m_held;
 };
