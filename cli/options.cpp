@@ -30,7 +30,9 @@ Options parseOptions(const QStringList &arguments, QString *error)
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         QString argument = arguments.at(i);
-        if (optionsEnded || argument == u'-' || !argument.startsWith(u'-')) {
+        // "-500" is an amount, which the amount reading refuses with its reason.
+        const bool negativeAmount = argument.size() > 1 && argument.at(1).isDigit();
+        if (optionsEnded || argument == u'-' || !argument.startsWith(u'-') || negativeAmount) {
             options.positional << argument;
             continue;
         }
