@@ -5,7 +5,9 @@
 #                              then build again with AddressSanitizer and
 #                              UndefinedBehaviorSanitizer and run every test again
 #   scripts/quorvel.sh package install what is missing, build, write the Debian
-#                              package build/quorvel_<version>_<arch>.deb
+#                              packages build/quorvel_<version>_<arch>.deb (the
+#                              desktop program) and build/quorvel-fees_<version>_<arch>.deb
+#                              (the command-line program)
 # Each can be run again: installed packages, generated locales and the build
 # are reused, and only what changed is rebuilt.
 set -euo pipefail
@@ -27,7 +29,7 @@ packages=(
   qt6-translations-l10n
   dpkg-dev lintian desktop-file-utils appstream xdotool x11-utils
   openssl passwd procps
-  libxlsxwriter-dev python3-openpyxl
+  libxlsxwriter-dev python3-openpyxl python3-jsonschema
 )
 # The fee tests check that reading and writing amounts ignores the locale.
 test_locales=(zh_CN.UTF-8 de_DE.UTF-8 fr_FR.UTF-8)
@@ -127,8 +129,10 @@ case "$mode" in
     build_preset normal
     # Depends is worked out by dpkg-shlibdeps from every ELF file in it.
     (cd "$build" && cpack -G DEB)
-    deb=$(ls -t "$build"/quorvel_*.deb | head -1)
-    lintian --fail-on error "$deb"
-    echo "== $deb (install with: apt install $deb)"
+    for name in quorvel quorvel-fees; do
+      deb=$(ls -t "$build"/"$name"_*.deb | head -1)
+      lintian --fail-on error "$deb"
+      echo "== $deb (install with: apt install $deb)"
+    done
     ;;
 esac

@@ -1,7 +1,7 @@
 #include "explain/explanation_sheet.h"
 
 #include "resources/maker_texts.h"
-#include "wording/sheet_text.h"
+#include "wording/sheet_lines.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -18,26 +18,6 @@ namespace {
 constexpr qreal kTextPoints = 10.5;
 constexpr qreal kTitlePoints = 20;
 constexpr qreal kHeadingGap = 8;  // pixels above a heading
-
-bool citesLawyerStandard(const QList<ExplanationBlock> &blocks)
-{
-    for (const ExplanationBlock &block : blocks)
-        if (block.kind == ExplanationBlock::Link)
-            return block.citation.document == fees::FeeDocument::LawyerFeeStandard;
-    return false;
-}
-
-QString closingLine(const QList<ExplanationBlock> &blocks)
-{
-    if (citesLawyerStandard(blocks))
-        return wording::lawyerStandardClosingLine();
-    return wording::measuresClosingLine();
-}
-
-QString caseTypeOf(const QList<ExplanationBlock> &blocks)
-{
-    return !blocks.isEmpty() && blocks.first().kind == ExplanationBlock::Heading ? blocks.first().text : QString();
-}
 
 QFont songFont(qreal points, bool bold = false)
 {
@@ -65,11 +45,6 @@ void addParagraph(QTextCursor &cursor, bool &first, const QTextBlockFormat &form
 }
 
 }  // namespace
-
-QString sheetTitle(const QList<ExplanationBlock> &blocks)
-{
-    return citesLawyerStandard(blocks) ? QStringLiteral("律师代理费计算明细") : QStringLiteral("诉讼费计算明细");
-}
 
 QString suggestedFileName(const QList<ExplanationBlock> &blocks, const SheetFacts &facts)
 {
@@ -106,10 +81,10 @@ std::unique_ptr<QTextDocument> buildSheet(const QList<ExplanationBlock> &blocks,
     const QString caseType = caseTypeOf(blocks);
     if (!caseType.isEmpty()) {
         addParagraph(cursor, first, body);
-        cursor.insertText(QStringLiteral("案件类型：") + caseType, plain());
+        cursor.insertText(caseTypeLine(caseType), plain());
     }
     addParagraph(cursor, first, body);
-    cursor.insertText(QStringLiteral("制作时间：") + facts.made.toString(QStringLiteral("yyyy年M月d日 HH:mm")), plain());
+    cursor.insertText(madeLine(facts.made), plain());
 
     QTextCharFormat link = plain();
     link.setAnchor(true);
@@ -142,7 +117,7 @@ std::unique_ptr<QTextDocument> buildSheet(const QList<ExplanationBlock> &blocks,
     QTextBlockFormat closing = body;
     closing.setTopMargin(3 * kHeadingGap);
     addParagraph(cursor, first, closing);
-    cursor.insertText(closingLine(blocks), plain());
+    cursor.insertText(sheetClosingLine(blocks), plain());
     addParagraph(cursor, first, body);
     cursor.insertText(QString::fromUtf8(maker::kRightsNoticeWithUrl), plain());
     return sheet;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wording/explanation_text.h"
+#include "wording/sheet_lines.h"
 
 #include <QDateTime>
 #include <QList>
@@ -30,9 +31,6 @@ struct SheetFacts {
 std::unique_ptr<QTextDocument> buildSheet(const QList<ExplanationBlock> &blocks, const SheetFacts &facts);
 
 inline constexpr char kCitationScheme[] = "citation";
-
-// The title of the sheet of `blocks`.
-QString sheetTitle(const QList<ExplanationBlock> &blocks);
 
 // The file name a save dialog suggests, without suffix: the title and the
 // amount ("诉讼费计算明细-150000"), or the title and the case type where no

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace cli {
+
+enum class Mode { Fee, Explain, Json, List, Batch, Help, Version };
+enum class Format { Tsv, Csv, Jsonl };
+
+struct Options {
+    Mode mode = Mode::Fee;
+    QStringList positional;  // case type and amount
+    QString batchFile;       // "-" for standard input
+    QString defaultType;     // --type; empty for 财产案件
+    Format format = Format::Tsv;
+    bool formatGiven = false;
+    QString output;          // -o; empty for standard output
+};
+
+// The command line, read; `error` receives a usage error's sentence.
+Options parseOptions(const QStringList &arguments, QString *error);
+
+}  // namespace cli

@@ -1,0 +1,67 @@
+#include "single_case.h"
+
+#include "case_json.h"
+#include "console.h"
+#include "resources/maker_texts.h"
+#include "sheets/batch_row.h"
+#include "sheets/batch_table.h"
+#include "wording/case_types.h"
+#include "wording/cli_text.h"
+#include "wording/explanation_text.h"
+#include "wording/sheet_lines.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+
+namespace cli {
+namespace {
+
+QString explanationText(const sheets::RowResult &row)
+{
+    const wording::CaseTypeEntry &entry = wording::caseTypeEntry(*row.type);
+    const wording::FeeBoxNames names = wording::feeBoxNames(entry.calculator);
+    // Formatted as the batch window formats a row for the explanation window.
+    const QList<explain::ExplanationBlock> blocks =
+        explain::formatExplanation(entry.text, sheets::explainRow(row), {names.whole, names.low, names.high});
+    const QStringList lines =
+        explain::sheetLines(blocks, QDateTime::currentDateTime(), QString::fromUtf8(maker::kRightsNoticeWithUrl));
+    return lines.join(u'\n') + u'\n';
+}
+
+}  // namespace
+
+int runCase(const Options &options)
+{
+    const QString typeCell = options.positional.value(0);
+    if (typeCell.trimmed().isEmpty()) {
+        writeErr(wording::cliMissingTypeText() + u'\n' + wording::cliSeeHelpText(programName()) + u'\n');
+        return kExitUsage;
+    }
+    const sheets::BatchRow case_{1, typeCell, options.positional.value(1)};
+    const sheets::RowResult row = sheets::computeRow(case_, wording::CaseType::Property, 0);
+    if (row.refusal == sheets::RowRefusal::UnknownType || row.refusal == sheets::RowRefusal::AmbiguousType) {
+        writeErr(sheets::noteText(row) + u'\n' + wording::cliSeeHelpText(programName()) + u'\n');
+        return kExitUsage;
+    }
+    if (!row.computed()) {
+        writeErr(sheets::noteText(row) + u'\n');
+        return kExitRefused;
+    }
+    switch (options.mode) {
+    case Mode::Explain: writeOut(explanationText(row)); break;
+    case Mode::Json: writeOutBytes(QJsonDocument(caseObject(row)).toJson(QJsonDocument::Indented)); break;
+    default: writeOut(row.feeText + u'\n'); break;
+    }
+    return kExitComputed;
+}
+
+int runList()
+{
+    QString list;
+    for (const wording::CaseTypeEntry &entry : wording::caseTypes())
+        list += entry.text + u'\n';
+    writeOut(list);
+    return kExitComputed;
+}
+
+}  // namespace cli

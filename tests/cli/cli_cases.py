@@ -1,0 +1,180 @@
+"""Command lines of quorvel-fees with the standard output, standard error
+and exit status each must give.
+
+Usage: cli_cases.py PROGRAM SCHEMA GROUP
+GROUP is one of: commands, schema, jsonl, gbk, unreadable.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+PROGRAM, SCHEMA, GROUP = sys.argv[1:4]
+
+# A C locale: the program writes UTF-8 whatever the locale says.
+ENV = dict(os.environ, LANG="C", LC_ALL="C")
+
+HEADER = "序号\t案件类型\t输入\t读得金额\t费用\t费用下限\t费用上限\t精确结果\t减半\t大写\t说明\r\n"
+AMBIGUOUS_EXECUTION = "未计算：“申请执行”可以指“财产案件执行”或“其他案件执行”，请填写其中之一。"
+SEE_HELP = "用法见“quorvel-fees --help”。\n"
+
+CASE_TYPES = (
+    "财产案件\n非财产案件\n离婚案件\n姓名权/名称权/肖像权/名誉权/荣誉权以及其他人格权的案件\n"
+    "知识产权案件\n劳动争议案件\n管辖权异议不成立\n商标/专利/海事行政案件\n其他行政案件\n"
+    "财产案件执行\n其他案件执行\n申请保全\n申请支付令\n申请公示催告\n"
+    "申请撤销仲裁裁决或者认定仲裁协议效力\n破产案件\n申请设立海事赔偿责任限制基金\n申请海事强制令\n"
+    "申请船舶优先权催告\n申请海事债权登记\n申请共同海损理算\n律师代理费\n"
+)
+
+# name, arguments, standard input, standard output, standard error, status.
+# None for an output that is not compared.
+COMMANDS = [
+    ("property case", ["财产案件", "1337500"], None, "16837\n", "", 0),
+    ("divorce range", ["离婚案件", "300000"], None, "550-- 800\n", "", 0),
+    ("agency limits", ["律师代理费", "300000"], None, "10100-- 13500\n", "", 0),
+    ("alias", ["离婚", "300000"], None, "550-- 800\n", "", 0),
+    ("cause of action", ["借款合同纠纷", "1337500"], None, "16837\n", "", 0),
+    ("amount as spreadsheets write it", ["财产案件", "¥1,337,500.00元"], None, "16837\n", "", 0),
+    ("fixed fee needs no amount", ["非财产案件"], None, "50--100\n", "", 0),
+    ("list", ["--list"], None, CASE_TYPES, "", 0),
+    ("unknown type", ["不存在的案件", "100"], None, "",
+     "未计算：“不存在的案件”不是可以计算的案件类型，请填写计算器列表中的案件类型，如“财产案件”。\n" + SEE_HELP, 2),
+    ("ambiguous type", ["申请执行", "100"], None, "", AMBIGUOUS_EXECUTION + "\n" + SEE_HELP, 2),
+    ("unreadable amount", ["财产案件", "abc"], None, "", "未计算：“abc”不是金额。\n", 1),
+    ("unit in the amount", ["财产案件", "12万"], None, "", None, 1),
+    ("negative amount", ["财产案件", "-500"], None, "", None, 1),
+    ("amount after --", ["--", "财产案件", "1337500"], None, "16837\n", "", 0),
+    ("option value after =", ["--batch=-", "--format=csv"], "财产案件,100\n", None, "", 0),
+    ("missing type", [], None, "", "缺少案件类型。\n" + SEE_HELP, 2),
+    ("unknown option", ["--bogus"], None, "", "不认识的选项“--bogus”。\n" + SEE_HELP, 2),
+    ("too many arguments", ["财产案件", "1", "2"], None, "", None, 2),
+    ("explain and json", ["--explain", "--json", "财产案件", "1"], None, "",
+     "选项“--explain”和“--json”不能同时使用。\n" + SEE_HELP, 2),
+    ("unknown format", ["--batch", "-", "--format", "xml"], "", "", None, 2),
+    ("missing file", ["--batch", "/nonexistent/cases.csv"], None, "",
+     "无法读取文件“/nonexistent/cases.csv”：文件不存在。\n", 2),
+    ("directory as file", ["--batch", "/"], None, "", "无法读取“/”：这是一个文件夹，不是文件。\n", 2),
+    ("version", ["--version"], None, None, "", 0),
+    ("help", ["--help"], None, None, "", 0),
+    ("batch from standard input with a refused row", ["--batch", "-"],
+     "离婚案件\t300000\n申请执行\tabc\n",
+     HEADER
+     + "1\t离婚案件\t300000\t300000\t550-- 800\t550\t800\t550 至 800\t275 至 400\t人民币伍佰伍拾元至捌佰元\t\r\n"
+     + "2\t申请执行\tabc\t\t\t\t\t\t\t\t" + AMBIGUOUS_EXECUTION + "\r\n",
+     "第 2 行：" + AMBIGUOUS_EXECUTION + "\n", 1),
+    ("batch default type", ["--batch", "-", "--type", "离婚"], "300000\n",
+     HEADER + "1\t离婚案件\t300000\t300000\t550-- 800\t550\t800\t550 至 800\t275 至 400\t人民币伍佰伍拾元至捌佰元\t\r\n",
+     "", 0),
+    ("batch unknown default type", ["--batch", "-", "--type", "无此类型"], "1\n", "", None, 2),
+]
+
+
+def run(arguments, stdin=None):
+    done = subprocess.run([PROGRAM, *arguments], input=None if stdin is None else stdin.encode("utf-8")
+                          if isinstance(stdin, str) else stdin, capture_output=True, env=ENV,
+                          stdin=subprocess.DEVNULL if stdin is None else None, timeout=300)
+    return done.stdout.decode("utf-8"), done.stderr.decode("utf-8"), done.returncode
+
+
+failures = []
+
+
+def check(name, got, expected, what):
+    if expected is not None and got != expected:
+        failures.append(f"{name}: {what}\n  expected {expected!r}\n  got      {got!r}")
+
+
+def commands():
+    for name, arguments, stdin, stdout, stderr, status in COMMANDS:
+        out, err, code = run(arguments, stdin)
+        check(name, code, status, "exit status")
+        check(name, out, stdout, "standard output")
+        check(name, err, stderr, "standard error")
+    out, _, _ = run(["--version"])
+    check("version", out.startswith("quorvel-fees ") and out.endswith("\n"), True, "version line")
+
+
+def schema():
+    import jsonschema
+
+    with open(SCHEMA, encoding="utf-8") as file:
+        rules = json.load(file)
+    jsonschema.Draft202012Validator.check_schema(rules)
+    validator = jsonschema.Draft202012Validator(rules)
+    cases = [["财产案件", "1337500"], ["离婚案件", "300000"], ["律师代理费", "300000"], ["非财产案件"],
+             ["知识产权案件"], ["申请支付令", "1337500"], ["破产案件", "99999999"], ["申请保全", "0.5"]]
+    for arguments in cases:
+        out, err, code = run(["--json", *arguments])
+        check(" ".join(arguments), code, 0, "exit status")
+        check(" ".join(arguments), err, "", "standard error")
+        errors = [error.message for error in validator.iter_errors(json.loads(out))]
+        check(" ".join(arguments), errors, [], "schema")
+    first = json.loads(run(["--json", "财产案件", "1337500"])[0])
+    check("property case", (first["fee"], first["feeLow"], first["amount"], first["exact"], first["difference"]),
+          ("16837", 16837, "1337500", "16837.5", "doubleProduct"), "keys")
+    check("property case", [half["article"] for half in first["halves"]], ["第十五条", "第十六条", "第十八条"], "halves")
+    divorce = json.loads(run(["--json", "离婚案件", "300000"])[0])
+    check("divorce", (divorce["fee"], divorce["exactLow"], divorce["exactHigh"]), ("550-- 800", "550", "800"), "range")
+    fixed = json.loads(run(["--json", "非财产案件"])[0])
+    check("fixed fee", fixed["amount"], None, "amount")
+    # JSON Lines records of a batch, computed and refused.
+    out, err, code = run(["--batch", "-", "--format", "jsonl"], "离婚案件\t300000\n申请执行\tabc\n财产案件\t约5万\n")
+    check("jsonl", code, 1, "exit status")
+    records = [json.loads(line) for line in out.splitlines()]
+    check("jsonl", [record["line"] for record in records], [1, 2, 3], "lines")
+    for record in records:
+        errors = [error.message for error in validator.iter_errors(record)]
+        check(f"jsonl line {record['line']}", errors, [], "schema")
+
+
+def jsonl():
+    lines = ["案件类型\t标的额"] + [f"财产案件\t{1000 + 137 * n}" for n in range(10000)]
+    out, err, code = run(["--batch", "-", "--format", "jsonl"], "\n".join(lines) + "\n")
+    check("10000 lines", code, 0, "exit status")
+    check("10000 lines", err, "", "standard error")
+    records = out.splitlines()
+    check("10000 lines", len(records), 10000, "records")
+    last = json.loads(records[-1])
+    check("10000 lines", (last["line"], last["input"]), (10001, str(1000 + 137 * 9999)), "last record")
+
+
+def gbk():
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "cases.csv")
+        with open(path, "wb") as file:
+            file.write("案件类型,标的额（万元）\r\n财产案件,133.75\r\n离婚案件,30\r\n".encode("gbk"))
+        out, err, code = run(["--batch", path])
+        check("gbk", code, 0, "exit status")
+        check("gbk", err, "", "standard error")
+        rows = [line.split("\t") for line in out.split("\r\n") if line]
+        check("gbk", [row[1] for row in rows[1:]], ["财产案件", "离婚案件"], "case types")
+        check("gbk", [row[4] for row in rows[1:]], ["16837", "550-- 800"], "fees")
+        # The workbook and the CSV of the batch window.
+        for name in ("cases.xlsx", "out.csv"):
+            target = os.path.join(folder, name)
+            out, err, code = run(["--batch", path, "-o", target])
+            check(name, (code, out, err), (0, "", ""), "run")
+            check(name, os.path.getsize(target) > 0, True, "written")
+        with open(os.path.join(folder, "out.csv"), "rb") as file:
+            check("csv", file.read(3), b"\xef\xbb\xbf", "byte-order mark")
+
+
+def unreadable():
+    if os.geteuid() == 0:
+        print("skipped: root reads any file")
+        sys.exit(77)
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "locked.csv")
+        with open(path, "w", encoding="utf-8") as file:
+            file.write("财产案件,100\n")
+        os.chmod(path, 0)
+        out, err, code = run(["--batch", path])
+        check("locked", (code, out, err), (2, "", f"无法读取文件“{path}”：没有读取它的权限。\n"), "run")
+
+
+{"commands": commands, "schema": schema, "jsonl": jsonl, "gbk": gbk, "unreadable": unreadable}[GROUP]()
+for failure in failures:
+    print(failure)
+sys.exit(1 if failures else 0)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace wording {
+
+// What the command-line program quorvel-fees says of itself, one whole
+// sentence apiece. The sentences about cases, amounts and rows are those of
+// the batch table (batch_text.h).
+
+// The whole of --help.
+QString cliHelpText(const QString &program);
+// --version: the program's name and version.
+QString cliVersionText(const QString &program, const QString &version);
+
+// Usage errors, each followed by cliSeeHelpText.
+QString cliUnknownOptionText(const QString &option);
+QString cliMissingValueText(const QString &option);
+QString cliUnknownFormatText(const QString &format);
+QString cliMissingTypeText();
+QString cliTooManyArgumentsText(const QString &argument);
+QString cliConflictingOptionsText(const QString &first, const QString &second);
+QString cliBatchArgumentsText();
+QString cliBatchOnlyOptionText(const QString &option);
+QString cliSeeHelpText(const QString &program);
+
+// Files that cannot be read or written.
+QString cliUnreadableFileText(const QString &path, const QString &reason);
+QString cliIsDirectoryText(const QString &path);
+// The reasons cliUnreadableFileText gives where the system's words would be English.
+QString cliFileMissingReason();
+QString cliNoReadPermissionReason();
+QString cliUnwritableFileText(const QString &path, const QString &reason);
+
+}  // namespace wording
