@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -31,11 +32,23 @@ constexpr int kGap = 8;  // between the calculator window and this one
 constexpr int kNarrowest = 320;
 constexpr int kSheetMargin = 12;  // around the text in the window; the paper has its own
 
-// The sheet's paper and name, for printing and its preview alike.
-void setUpPrinter(QPrinter &printer, const QTextDocument &sheet)
+// The sheet's paper and name, for printing and its preview alike. The name
+// is the one every save dialog of the sheet suggests: printing to a file
+// proposes it too.
+void setUpPrinter(QPrinter &printer, const QString &name)
 {
     printer.setPageLayout(sheetPageLayout());
-    printer.setDocName(sheet.metaInformation(QTextDocument::DocumentTitle));
+    printer.setDocName(name);
+}
+
+// Where the save dialogs open: the documents folder, or the home folder
+// where there is none.
+QString saveFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 }  // namespace
@@ -193,8 +206,7 @@ void ExplanationWindow::showTextMenu(const QPoint &position)
 
 QString ExplanationWindow::askSavePath(const QString &caption, const QString &suffix, const QString &filter)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QFileDialog dialog(this, caption, QDir(folder).filePath(suggestedFileName() + u'.' + suffix), filter);
+    QFileDialog dialog(this, caption, QDir(saveFolder()).filePath(suggestedFileName() + u'.' + suffix), filter);
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -247,7 +259,7 @@ void ExplanationWindow::askSavePicture()
 void ExplanationWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, *sheet());
+    setUpPrinter(printer, suggestedFileName());
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() != QDialog::Accepted)
@@ -257,13 +269,20 @@ void ExplanationWindow::print()
                         QStringLiteral("无法打印“%1”：打印机没有接受这份文档。").arg(printer.docName()), QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("printFailed"));
         box.exec();
+        return;
+    }
+    // Printed to a PDF file: its text layer gets the mend an exported PDF gets.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        QString reason;
+        if (!mendSheetPdf(*sheet(), printer.outputFileName(), &reason))
+            reportFailure(printer.outputFileName(), reason);
     }
 }
 
 void ExplanationWindow::preview()
 {
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, *sheet());
+    setUpPrinter(printer, suggestedFileName());
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printPreview"));
     dialog.setWindowTitle(QStringLiteral("打印预览"));

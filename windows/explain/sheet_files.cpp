@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -87,6 +88,25 @@ bool writeSheetPdf(const QTextDocument &sheet, const QString &path, QString *rea
         written = file.write(bytes) == bytes.size() && file.error() == QFileDevice::NoError;
     }
     return finish(file, written, reason);
+}
+
+bool mendSheetPdf(const QTextDocument &sheet, const QString &path, QString *reason)
+{
+    QFile printed(path);
+    if (!printed.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = printed.errorString();
+        return false;
+    }
+    const QByteArray bytes = printed.readAll();
+    printed.close();
+    const QByteArray mended = withIdeographsForRadicals(bytes, sheet);
+    if (mended == bytes)
+        return true;
+    QSaveFile file(path);
+    if (!open(file, reason))
+        return false;
+    return finish(file, file.write(mended) == mended.size() && file.error() == QFileDevice::NoError, reason);
 }
 
 bool writeSheetPicture(const QImage &picture, const QString &path, QString *reason)
