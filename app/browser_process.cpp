@@ -78,9 +78,8 @@ BrowserProcess::~BrowserProcess()
 QString BrowserProcess::defaultProgram()
 {
     const QDir here(QCoreApplication::applicationDirPath());
-    const QString besideUs = here.filePath(QString::fromLatin1(kBrowserName));
-    if (QFileInfo(besideUs).isExecutable())
-        return besideUs;
+    if (runsFromBuildTree())
+        return here.filePath(QString::fromLatin1(kBrowserName));
     return QDir::cleanPath(here.filePath(QStringLiteral(QUORVEL_PRIVATE_DIR_FROM_BIN "/") + QString::fromLatin1(kBrowserName)));
 }
 

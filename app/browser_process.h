@@ -23,8 +23,9 @@ public:
     explicit BrowserProcess(QObject *parent = nullptr);
     ~BrowserProcess() override;
 
-    // Where the browser program is: beside this program in the build tree,
-    // in the private folder of an installed one.
+    // Where the browser program is: beside this program when it runs from a
+    // build tree (the one rule, runsFromBuildTree in browser_process.cpp), in
+    // the private folder of an installed one.
     static QString defaultProgram();
     void setProgram(const QString &program) { m_program = program; }
     // The browser's StartingAddress; nothing in the program sets it.

@@ -4,10 +4,10 @@
 
 namespace fees {
 
-AgencyLimits AgencyFeeBounds(double amount)
+FeeRange AgencyFeeBounds(double amount)
 {
-    return {EvaluateSchedule(kAgencySchedule, amount, FeeEnd::High).fee,
-            EvaluateSchedule(kAgencySchedule, amount, FeeEnd::Low).fee};
+    return {EvaluateSchedule(kAgencySchedule, amount, FeeEnd::Low).fee,
+            EvaluateSchedule(kAgencySchedule, amount, FeeEnd::High).fee};
 }
 
 }  // namespace fees

@@ -5,6 +5,23 @@
 #include "fees/rounding.h"
 
 namespace fees {
+namespace {
+
+ShareSteps Share(double amount, int denominator, std::optional<double> cap)
+{
+    ShareSteps steps;
+    steps.propertyFee = PropertyCaseFee(amount);
+    steps.denominator = denominator;
+    steps.share = steps.propertyFee / denominator;
+    steps.rounded = RoundHalfEven(steps.share);
+    steps.cap = cap;
+    // The maximum is tested on the unrounded share.
+    steps.capped = cap && steps.share > *cap;
+    steps.fee = steps.capped ? *cap : steps.rounded;
+    return steps;
+}
+
+}  // namespace
 
 double ExecutionFee(double amount)
 {
@@ -19,24 +36,11 @@ double PreservationFee(double amount)
     return fee;
 }
 
-double PaymentOrderFee(double amount)
-{
-    return RoundHalfEven(PropertyCaseFee(amount) / kPaymentOrderShare);
-}
+ShareSteps PaymentOrderSteps(double amount) { return Share(amount, kPaymentOrderShare, std::nullopt); }
 
-BankruptcySteps BankruptcyFeeSteps(double amount)
-{
-    BankruptcySteps steps;
-    steps.propertyFee = PropertyCaseFee(amount);
-    steps.half = steps.propertyFee / kBankruptcyShare;
-    steps.rounded = RoundHalfEven(steps.half);
-    steps.fee = steps.rounded;
-    // The maximum is tested on the unrounded half.
-    steps.capped = steps.half > kBankruptcyCap;
-    if (steps.capped)
-        steps.fee = kBankruptcyCap;
-    return steps;
-}
+double PaymentOrderFee(double amount) { return PaymentOrderSteps(amount).fee; }
+
+ShareSteps BankruptcyFeeSteps(double amount) { return Share(amount, kBankruptcyShare, kBankruptcyCap); }
 
 double BankruptcyFee(double amount) { return BankruptcyFeeSteps(amount).fee; }
 

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "fees/fee_range.h"
+
 namespace fees {
 
-struct FeeRange {
-    double low;
-    double high;
-};
-
-// Divorce case: 50 to 300 yuan per case, plus 0.5 % of the property above
-// 200,000 (the sum is rounded once). high = low + 250.
+// Divorce case: a per-case range plus a share of the property above a bound,
+// the sum rounded once (kDivorceSchedule in fee_schedules.cpp); the high end
+// is the low end plus the per-case span.
 FeeRange DivorceFeeRange(double amount);
 
 // Cases on name, likeness, reputation, honour and other personality rights:
-// 100 to 500 yuan per case, plus 1 % of damages from 50,000 to 100,000 and
-// 0.5 % above 100,000. high = low + 400.
+// a per-case range plus the banded shares of the damages
+// (kPersonalitySchedule in fee_schedules.cpp); the high end is the low end
+// plus the per-case span.
 FeeRange PersonalityFeeRange(double amount);
 
 }  // namespace fees

@@ -6,6 +6,9 @@
 #include "fees/fee_text.h"
 #include "fees/property_case_fee.h"
 #include "fees/rounding.h"
+#include "fees/uppercase_amount.h"
+
+#include <charconv>
 
 #include <cmath>
 
@@ -19,22 +22,9 @@ constexpr Citation kBankruptcyCitation = Measures("第十四条", "（六）");
 constexpr Citation kProvincialRangeCitation{FeeDocument::LitigationFeeMeasures, "第十三条", {}, "第二款",
                                             "省、自治区、直辖市人民政府可以结合本地实际情况"};
 
-constexpr Note kAppealNote{Measures("第十七条"),
-                           "上诉案件：对财产案件提起上诉的，按照不服一审判决部分的上诉请求数额交纳，"
-                           "金额处应输入这一部分的数额，而不是一审的全部标的。"};
-constexpr Note kRetrialNote{Measures("第十九条"),
-                            "再审案件：需要交纳案件受理费的再审案件，按照不服原判决部分的再审请求数额交纳，"
-                            "金额处应输入这一部分的数额。"};
-constexpr Note kProvincialRangeNote{kProvincialRangeCitation,
-                                    "本项的费用是一个幅度：省、自治区、直辖市人民政府可以在第十三条第（二）项、第（三）项、"
-                                    "第（六）项规定的幅度内制定具体交纳标准，实际交纳多少以当地的标准为准。"};
-
-constexpr std::string_view kApplicationNoHalving =
-    "申请费不减半：第十五条、第十六条、第十八条减半交纳的都是案件受理费。";
-constexpr std::string_view kJurisdictionNoHalving =
-    "不列减半：第十五条、第十六条、第十八条减半交纳的是案件受理费，哪一条都没有明确适用于管辖权异议不成立的费用。";
-constexpr std::string_view kAgencyNoHalving =
-    "代理费不减半：诉讼费用交纳办法第十五条、第十六条、第十八条减半的是法院的案件受理费，不是律师的代理费。";
+constexpr Note kAppealNote{Measures("第十七条"), NoteKind::Appeal};
+constexpr Note kRetrialNote{Measures("第十九条"), NoteKind::Retrial};
+constexpr Note kProvincialRangeNote{kProvincialRangeCitation, NoteKind::ProvincialRange};
 
 ExactRange Same(const ExactAmount& value) { return {value, value}; }
 
@@ -123,26 +113,109 @@ CalculatorEnd Way(const Schedule& schedule, double amount, FeeEnd end, const Exa
     way.multiplicand = schedule.multiplicand;
     way.lowPlusSpan = schedule.range == RangeForm::LowPlusSpan && end == FeeEnd::High;
     way.span = schedule.firstHigh - schedule.firstLow;
+    way.fee = BinaryOf(way.evaluation.fee);
     const BandEvaluation& evaluation = way.evaluation;
-    if (evaluation.band != 0) {
-        way.lowerBound = evaluation.row->lower;
-        const ExactAmount x = ExactAmount::FromDouble(amount);
-        way.exactMultiplicand =
-            schedule.multiplicand == Multiplicand::WholeAmount ? x : x - ExactAmount::Whole(way.lowerBound);
-        way.exactProduct = way.exactMultiplicand.TimesPerMille(evaluation.rate.perMille);
-        if (schedule.multiplicand == Multiplicand::ExcessPlusBase)
-            way.exactProduct = way.exactProduct + ExactAmount::Whole(evaluation.rate.base);
+    if (evaluation.band == 0) {
+        way.cause = way.fee.exact == exact ? Cause::None : Cause::Other;
+        return way;
     }
-    if (ExactAmount::OfBinaryValue(evaluation.fee) == exact)
+    way.lowerBound = evaluation.row->lower;
+    way.exactAmount = ExactAmount::FromDouble(amount);
+    way.exactMultiplicand = schedule.multiplicand == Multiplicand::WholeAmount
+                                ? way.exactAmount
+                                : way.exactAmount - ExactAmount::Whole(way.lowerBound);
+    way.exactProduct = way.exactMultiplicand.TimesPerMille(evaluation.rate.perMille);
+    const ExactAmount base = ExactAmount::Whole(evaluation.rate.base);
+    if (schedule.multiplicand == Multiplicand::ExcessPlusBase)
+        way.exactProduct = way.exactProduct + base;
+    way.product = BinaryOf(evaluation.product);
+    way.productReadsExact = way.product.shortest == way.exactProduct;
+    const Binary rounded = BinaryOf(evaluation.rounded);
+    if (!way.product.exact.IsWhole())
+        way.productRounding = Rounding{way.product.shortest, rounded, way.product.exact.IsHalf()};
+    Binary lowFee = rounded;
+    if (schedule.multiplicand != Multiplicand::ExcessPlusBase) {
+        lowFee = BinaryOf(evaluation.rounded + static_cast<double>(evaluation.rate.base));
+        way.baseSum = Sum{rounded, evaluation.rate.base, lowFee, rounded.exact + base};
+    }
+    if (way.lowPlusSpan)
+        way.spanSum = Sum{lowFee, way.span, way.fee, lowFee.exact + ExactAmount::Whole(way.span)};
+
+    // The fee the exact product gives when rounded as the calculator rounds.
+    ExactAmount expected = way.exactProduct.RoundedHalfEven();
+    if (schedule.multiplicand != Multiplicand::ExcessPlusBase)
+        expected = expected + base;
+    if (way.lowPlusSpan)
+        expected = expected + ExactAmount::Whole(way.span);
+    if (way.fee.exact == exact) {
         way.cause = Cause::None;
-    else if (evaluation.band == 0)
-        way.cause = Cause::Other;
-    else {
+    } else {
         way.cause = RoundingCause(evaluation.product, way.exactProduct);
-        if (way.cause == Cause::None)
+        // A product that rounds as the exact one does differs only by that
+        // rounding, unless a double sum lost a yuan.
+        const bool roundedAsExact = way.cause != Cause::DoubleProduct && way.cause != Cause::Other;
+        if (roundedAsExact && (way.cause == Cause::None || !(way.fee.exact == expected)))
             way.cause = Cause::Other;
     }
     return way;
+}
+
+// Whether the fee box's text, 15 significant digits at most, holds fewer
+// digits than the shortest decimal of `fee`.
+bool BoxShortens(double fee)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, fee, std::chars_format::scientific);
+    int digits = 0;
+    for (const char* c = buffer; c != result.ptr && *c != 'e'; ++c)
+        if (*c >= '0' && *c <= '9')
+            ++digits;
+    return digits > 15;
+}
+
+// How one end of the shown fee stands to the exact result.
+ShownEnd Reconciled(double shown, const ExactAmount& exact, const std::optional<CalculatorEnd>& way)
+{
+    ShownEnd end;
+    end.shown = BinaryOf(shown);
+    end.boxText = NumberText(shown);
+    end.boxShortened = BoxShortens(shown);
+    end.exact = exact;
+    end.difference = (end.shown.exact - exact).Abs();
+    end.uppercase = UppercaseYuan(shown);
+    if (end.difference.IsZero())
+        return end;
+    if (way) {
+        end.cause = way->cause;
+        end.capped = !(way->fee.exact == end.shown.exact);
+    }
+    if (!exact.IsWhole() && exact.RoundedHalfEven() == end.shown.exact)
+        end.exactRounding = Rounding{exact, end.shown, exact.IsHalf()};
+    return end;
+}
+
+// Sets everything the shown fee is set beside: each end against the exact
+// result, the uppercase, and the halves of the shown fee where it is not the
+// exact result.
+void Reconcile(Explanation& explanation)
+{
+    explanation.lowEnd = Reconciled(explanation.shownLow, explanation.exact.low, explanation.lowWay);
+    explanation.highEnd = Reconciled(explanation.shownHigh, explanation.exact.high, explanation.highWay);
+    if (!explanation.shownText.empty()) {
+        explanation.uppercase = explanation.range
+                                    ? UppercaseYuanRange(explanation.shownLow, explanation.shownHigh)
+                                    : UppercaseYuan(explanation.shownLow);
+    }
+    const bool differs = !explanation.lowEnd.difference.IsZero() || !explanation.highEnd.difference.IsZero();
+    for (Halving& halving : explanation.halvings) {
+        if (differs)
+            halving.ofShown = ExactRange{explanation.lowEnd.shown.exact.DividedBy(2),
+                                         explanation.highEnd.shown.exact.DividedBy(2)};
+    }
+    if (explanation.derived) {
+        ShareWay& derived = *explanation.derived;
+        derived.difference = explanation.lowEnd.difference;
+    }
 }
 
 void SetShown(Explanation& explanation, double fee)
@@ -167,11 +240,11 @@ void AddHalvings(Explanation& explanation)
 {
     const ExactRange half{explanation.exact.low.DividedBy(2), explanation.exact.high.DividedBy(2)};
     explanation.halvings = {
-        {Measures("第十五条"), "以调解方式结案或者当事人申请撤诉的，减半交纳案件受理费", half},
-        {Measures("第十六条"), "适用简易程序审理的案件减半交纳案件受理费", half},
+        {Measures("第十五条"), "以调解方式结案或者当事人申请撤诉的，减半交纳案件受理费", half, std::nullopt},
+        {Measures("第十六条"), "适用简易程序审理的案件减半交纳案件受理费", half, std::nullopt},
         {Measures("第十八条"),
          "被告提起反诉、有独立请求权的第三人提出与本案有关的诉讼请求，人民法院决定合并审理的，分别减半交纳案件受理费",
-         half},
+         half, std::nullopt},
     };
 }
 
@@ -200,40 +273,51 @@ Explanation PropertyCase(std::string_view typed, bool intellectualProperty)
     AddBandedFee(explanation, kPropertyCaseSchedule);
     SetShown(explanation, PropertyCaseFee(explanation.reading.amount));
     AddHalvings(explanation);
+    Reconcile(explanation);
     return explanation;
 }
 
 // A share of the property-case fee, as the calculator takes it of its own
-// rounded property-case fee.
-DerivedFee Derived(const Explanation& explanation, int denominator)
+// rounded property-case fee; `exactProperty` is the regulation's.
+ShareWay Derived(double amount, const ExactAmount& exactProperty, const ShareSteps& steps)
 {
-    const double x = explanation.reading.amount;
-    DerivedFee derived;
-    // The exact property-case fee: the sum before the share.
-    const ExactAmount exactProperty = explanation.steps[explanation.steps.size() - 2].partialSum.low;
-    derived.property = Way(kPropertyCaseSchedule, x, FeeEnd::Low, exactProperty);
-    derived.propertyFee = PropertyCaseFee(x);
-    derived.exactPropertyFee = exactProperty;
-    derived.shareDenominator = denominator;
-    derived.share = derived.propertyFee / denominator;
-    return derived;
+    ShareWay way;
+    way.steps = steps;
+    way.property = Way(kPropertyCaseSchedule, amount, FeeEnd::Low, exactProperty);
+    way.exactPropertyFee = exactProperty;
+    way.propertyFee = BinaryOf(steps.propertyFee);
+    if (!exactProperty.IsWhole() && exactProperty.RoundedHalfEven() == way.propertyFee.exact)
+        way.propertyRounding = Rounding{exactProperty, way.propertyFee, exactProperty.IsHalf()};
+    way.exactShare = way.propertyFee.exact.DividedBy(steps.denominator);
+    way.share = BinaryOf(steps.share);
+    if (!steps.capped && !way.share.exact.IsWhole())
+        way.shareRounding = Rounding{way.share.shortest, BinaryOf(steps.rounded), way.share.exact.IsHalf()};
+    if (steps.cap)
+        way.cap = ExactAmount::FromDouble(*steps.cap);
+    return way;
 }
 
 }  // namespace
 
+Binary BinaryOf(double value)
+{
+    return {value, ExactAmount::OfBinaryValue(value), ExactAmount::FromDouble(value)};
+}
+
 Cause RoundingCause(double value, const ExactAmount& exact)
 {
+    const ExactAmount exactRounded = exact.RoundedHalfEven();
+    if (ExactAmount::OfBinaryValue(RoundHalfEven(value)) == exactRounded) {
+        if (exact.IsWhole())
+            return Cause::None;
+        return exact.IsHalf() ? Cause::HalfToEven : Cause::Rounding;
+    }
     // From 2^53 on a double cannot hold every whole yuan: the difference is
     // that of the magnitude, not of a product near a half.
     constexpr double kEveryYuan = 9007199254740992.0;
-    if (!(std::fabs(value) < kEveryYuan) && !(ExactAmount::OfBinaryValue(value) == exact))
+    if (!(std::fabs(value) < kEveryYuan))
         return Cause::Other;
-    const ExactAmount exactRounded = exact.RoundedHalfEven();
-    if (!(ExactAmount::OfBinaryValue(RoundHalfEven(value)) == exactRounded))
-        return Cause::DoubleProduct;
-    if (exact.IsWhole())
-        return Cause::None;
-    return exact.IsHalf() ? Cause::HalfToEven : Cause::Rounding;
+    return Cause::DoubleProduct;
 }
 
 Explanation ExplainPropertyCase(std::string_view typed) { return PropertyCase(typed, false); }
@@ -255,6 +339,7 @@ Explanation ExplainDivorce(std::string_view typed)
     SetShown(explanation, DivorceFeeRange(explanation.reading.amount));
     explanation.notes = {kProvincialRangeNote};
     AddHalvings(explanation);
+    Reconcile(explanation);
     return explanation;
 }
 
@@ -265,6 +350,7 @@ Explanation ExplainPersonalityRights(std::string_view typed)
     SetShown(explanation, PersonalityFeeRange(explanation.reading.amount));
     explanation.notes = {kProvincialRangeNote};
     AddHalvings(explanation);
+    Reconcile(explanation);
     return explanation;
 }
 
@@ -273,7 +359,8 @@ Explanation ExplainExecution(std::string_view typed)
     Explanation explanation = WithInput(typed);
     AddBandedFee(explanation, kExecutionSchedule);
     SetShown(explanation, ExecutionFee(explanation.reading.amount));
-    explanation.noHalving = kApplicationNoHalving;
+    explanation.noHalving = NoHalving::ApplicationFee;
+    Reconcile(explanation);
     return explanation;
 }
 
@@ -287,39 +374,40 @@ Explanation ExplainPreservation(std::string_view typed)
     Finish(explanation);
     explanation.lowWay = Way(kPreservationSchedule, x, FeeEnd::Low, beforeCap.low);
     SetShown(explanation, PreservationFee(x));
-    explanation.noHalving = kApplicationNoHalving;
+    explanation.noHalving = NoHalving::ApplicationFee;
+    Reconcile(explanation);
     return explanation;
 }
 
 Explanation ExplainPaymentOrder(std::string_view typed)
 {
     Explanation explanation = WithInput(typed);
-    AddScheduleSteps(explanation, kPropertyCaseSchedule, explanation.reading.amount);
+    const double x = explanation.reading.amount;
+    const ExactRange property = AddScheduleSteps(explanation, kPropertyCaseSchedule, x);
     AddShare(explanation, kPaymentOrderCitation, "依法申请支付令的，比照财产案件受理费标准的1/3交纳",
              kPaymentOrderShare);
     Finish(explanation);
-    explanation.derived = Derived(explanation, kPaymentOrderShare);
-    SetShown(explanation, PaymentOrderFee(explanation.reading.amount));
-    explanation.noHalving = kApplicationNoHalving;
+    const ShareSteps steps = PaymentOrderSteps(x);
+    explanation.derived = Derived(x, property.low, steps);
+    SetShown(explanation, steps.fee);
+    explanation.noHalving = NoHalving::ApplicationFee;
+    Reconcile(explanation);
     return explanation;
 }
 
 Explanation ExplainBankruptcy(std::string_view typed)
 {
     Explanation explanation = WithInput(typed);
-    AddScheduleSteps(explanation, kPropertyCaseSchedule, explanation.reading.amount);
+    const double x = explanation.reading.amount;
+    const ExactRange property = AddScheduleSteps(explanation, kPropertyCaseSchedule, x);
     AddShare(explanation, kBankruptcyCitation, "按照财产案件受理费标准减半交纳", kBankruptcyShare);
-    DerivedFee derived = Derived(explanation, kBankruptcyShare);
     AddCap(explanation, kBankruptcyCitation, "最高不超过30万元", kBankruptcyCap);
     Finish(explanation);
-    // The window's own steps: its rounded half, overwritten by the maximum.
-    const BankruptcySteps steps = BankruptcyFeeSteps(explanation.reading.amount);
-    derived.hasCap = true;
-    derived.cap = ExactAmount::FromDouble(kBankruptcyCap);
-    derived.capped = steps.capped;
-    explanation.derived = derived;
+    const ShareSteps steps = BankruptcyFeeSteps(x);
+    explanation.derived = Derived(x, property.low, steps);
     SetShown(explanation, steps.fee);
-    explanation.noHalving = kApplicationNoHalving;
+    explanation.noHalving = NoHalving::ApplicationFee;
+    Reconcile(explanation);
     return explanation;
 }
 
@@ -327,11 +415,12 @@ Explanation ExplainAgencyFee(std::string_view typed)
 {
     Explanation explanation = WithInput(typed);
     AddBandedFee(explanation, kAgencySchedule);
-    const AgencyLimits limits = AgencyFeeBounds(explanation.reading.amount);
-    explanation.shownLow = limits.lower;
-    explanation.shownHigh = limits.upper;
+    const FeeRange limits = AgencyFeeBounds(explanation.reading.amount);
+    explanation.shownLow = limits.low;
+    explanation.shownHigh = limits.high;
     explanation.range = true;  // two boxes, no fee text of its own
-    explanation.noHalving = kAgencyNoHalving;
+    explanation.noHalving = NoHalving::AgencyFee;
+    Reconcile(explanation);
     return explanation;
 }
 
@@ -350,7 +439,7 @@ Explanation ExplainFixedFee(FixedFee fee)
     explanation.shownLow = static_cast<double>(entry.low);
     explanation.shownHigh = static_cast<double>(entry.high);
     explanation.range = entry.low != entry.high;
-    explanation.shownText = std::string(entry.text);
+    explanation.shownText = std::string(FixedFeeText(fee));
     if (entry.provincialRange)
         explanation.notes = {kProvincialRangeNote};
     switch (entry.kind) {
@@ -358,12 +447,13 @@ Explanation ExplainFixedFee(FixedFee fee)
         AddHalvings(explanation);
         break;
     case FeeKind::JurisdictionObjection:
-        explanation.noHalving = kJurisdictionNoHalving;
+        explanation.noHalving = NoHalving::JurisdictionObjection;
         break;
     case FeeKind::ApplicationFee:
-        explanation.noHalving = kApplicationNoHalving;
+        explanation.noHalving = NoHalving::ApplicationFee;
         break;
     }
+    Reconcile(explanation);
     return explanation;
 }
 

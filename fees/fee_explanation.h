@@ -1,8 +1,10 @@
 #pragma once
 
 #include "fees/amount_reading.h"
+#include "fees/application_fees.h"
 #include "fees/citation.h"
 #include "fees/exact_amount.h"
+#include "fees/fee_range.h"
 #include "fees/fee_schedules.h"
 #include "fees/fixed_fees.h"
 
@@ -20,14 +22,9 @@ namespace fees {
 // arithmetic reached it, and for case acceptance fees the halves of
 // 第十五条, 第十六条 and 第十八条.
 //
-// Every fee is held as a range: low and high are equal for a single fee. For
-// the agency fee, low is the lower limit (代理费下限) and high the upper limit
-// (代理费上限).
+// Every fee is held as a range (fee_range.h).
 
-struct ExactRange {
-    ExactAmount low;
-    ExactAmount high;
-};
+using ExactRange = Range<ExactAmount>;
 
 enum class StepKind {
     PerCase,    // a fee per case, or per-case range: amount is that fee
@@ -61,6 +58,32 @@ struct Step {
     ExactRange partialSum;
 };
 
+// A double of the calculator's, with every digit of its binary value and the
+// shortest decimal that reads back as it (12037.499999999998).
+struct Binary {
+    double value = 0;
+    ExactAmount exact;
+    ExactAmount shortest;
+};
+Binary BinaryOf(double value);
+
+// A rounding to whole yuan, an exact half going to the even neighbour: of a
+// double the calculator rounds (`from` its shortest reading), or of an exact
+// result.
+struct Rounding {
+    ExactAmount from;
+    Binary to;
+    bool half = false;  // `from` lies exactly halfway between two yuan
+};
+
+// A sum the calculator forms by double addition, beside the true sum.
+struct Sum {
+    Binary left;
+    long long right = 0;
+    Binary result;     // the double sum
+    ExactAmount exact;  // left + right, exactly
+};
+
 // Why the shown fee differs from the exact result at one end.
 enum class Cause {
     None,           // it does not: the shown fee is the exact result
@@ -76,32 +99,69 @@ struct CalculatorEnd {
     BandEvaluation evaluation;  // band 0: the per-case fee, no arithmetic
     Multiplicand multiplicand = Multiplicand::WholeAmount;
     long long lowerBound = 0;        // the band's lower bound (Excess forms)
+    ExactAmount exactAmount;         // the amount as read
     ExactAmount exactMultiplicand;   // the amount as read, or its part above the bound
     ExactAmount exactProduct;        // exactMultiplicand x rate (+ base for ExcessPlusBase)
+    Binary product;                  // the double product
+    bool productReadsExact = false;  // its shortest reading is the exact product
+    std::optional<Rounding> productRounding;  // where the double product is not whole
+    std::optional<Sum> baseSum;      // the rounded product plus the base (not ExcessPlusBase)
     // The low end plus the per-case span (the civil ranges' high end).
     bool lowPlusSpan = false;
     long long span = 0;
+    std::optional<Sum> spanSum;
+    Binary fee;                 // the end's fee, before any maximum
     Cause cause = Cause::None;  // of the band evaluation's fee against the exact result
 };
 
-// The calculator's way to a payment order's or a bankruptcy's fee: its own
-// property-case fee, a share of that double, rounded, and the maximum tested
-// on the unrounded share.
-struct DerivedFee {
-    CalculatorEnd property;
-    double propertyFee = 0;    // PropertyCaseFee, as the window has it
-    ExactAmount exactPropertyFee;
-    int shareDenominator = 1;
-    double share = 0;          // propertyFee / shareDenominator, unrounded
-    ExactAmount cap;
-    bool hasCap = false;
-    bool capped = false;
+// One end of the shown fee against the regulation's exact result.
+struct ShownEnd {
+    Binary shown;
+    std::string boxText;   // as the fee box writes it
+    bool boxShortened = false;  // the box's text has fewer digits than the fee
+    ExactAmount exact;
+    ExactAmount difference;  // |shown - exact|, zero where they agree
+    Cause cause = Cause::None;  // why they differ: the way's cause, where there is a way
+    bool capped = false;        // the way's fee was above the maximum shown
+    // The shown fee is the exact result rounded to whole yuan.
+    std::optional<Rounding> exactRounding;
+    std::optional<std::string> uppercase;  // the shown fee in financial uppercase
 };
 
-// A note beside the computation, with the article it rests on.
+// The calculator's way to a payment order's or a bankruptcy's fee: the
+// window's own steps (its property-case fee, the share of that double, the
+// maximum), and how its property-case fee stands to the exact one.
+struct ShareWay {
+    ShareSteps steps;
+    CalculatorEnd property;
+    ExactAmount exactPropertyFee;
+    Binary propertyFee;          // the double the share is taken of
+    std::optional<Rounding> propertyRounding;  // the exact property-case fee rounded to it
+    ExactAmount exactShare;      // propertyFee / denominator, exactly
+    Binary share;                // the double share
+    std::optional<Rounding> shareRounding;  // where the share is not whole and no maximum applies
+    std::optional<ExactAmount> cap;
+    ExactAmount difference;      // |fee - exact result|
+};
+
+// A note beside the computation, with the article it rests on; its words
+// are the wording's.
+enum class NoteKind {
+    Appeal,           // the appealed part is the amount to type (第十七条)
+    Retrial,          // the part retried is the amount to type (第十九条)
+    ProvincialRange,  // the provinces fix the fee within the range (第十三条第二款)
+};
 struct Note {
     Citation citation;
-    std::string_view text;
+    NoteKind kind = NoteKind::Appeal;
+};
+
+// Why no halves are listed, where a user might look for them.
+enum class NoHalving {
+    None,                   // halves are listed
+    ApplicationFee,         // the halving articles halve case acceptance fees only
+    JurisdictionObjection,  // none of them names the objection's fee
+    AgencyFee,              // they halve the court's fee, not the lawyer's
 };
 
 // The halved case acceptance fee of 第十五条, 第十六条 or 第十八条: half of the
@@ -110,6 +170,8 @@ struct Halving {
     Citation citation;
     std::string_view rule;
     ExactRange fee;
+    // Half the shown fee, where the shown fee is not the exact result.
+    std::optional<ExactRange> ofShown;
 };
 
 struct Explanation {
@@ -126,15 +188,19 @@ struct Explanation {
     double shownHigh = 0;
     bool range = false;
     std::string shownText;
+    // Each end of the shown fee against the exact result.
+    ShownEnd lowEnd;
+    ShownEnd highEnd;
+    // The fee box's text in financial uppercase: from the fee, not from the
+    // box's digits; absent for the agency limits' two boxes.
+    std::optional<std::string> uppercase;
     // How the calculator reached each end; absent for fixed fees.
     std::optional<CalculatorEnd> lowWay;
     std::optional<CalculatorEnd> highWay;
-    std::optional<DerivedFee> derived;
+    std::optional<ShareWay> derived;
     std::vector<Note> notes;        // beside the shown fee (the provinces' ranges)
     std::vector<Halving> halvings;  // case acceptance fees only
-    // Why no halves are listed, where a user might look for them; empty when
-    // halves are listed.
-    std::string_view noHalving;
+    NoHalving noHalving = NoHalving::None;
 };
 
 // Case acceptance fees (第十三条). `typed` is the amount box's text.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fees/citation.h"
+#include "fees/fee_range.h"
 
 #include <optional>
 #include <span>
@@ -9,10 +10,13 @@
 namespace fees {
 
 // The banded schedules, each written once as data: the calculator's double
-// formula and the explanation's exact steps are both read from these tables.
+// formula and the explanation's exact steps are both read from these tables,
+// and the fee functions' comments point here for the numbers.
 
 // One end's rate and base in a band. The calculator rounds the product of the
-// rate and its multiplicand and adds the base.
+// rate and its multiplicand and adds the base. The schedules give only their
+// first fee and their rates: each base is derived from the fee where the band
+// before ends (fee_schedules.cpp).
 struct BandRate {
     int perMille = 0;    // 25 is 2.5 %
     long long base = 0;  // yuan
@@ -25,7 +29,7 @@ struct ScheduleBand {
     long long lower = 0;             // exclusive
     std::optional<long long> upper;  // inclusive; none for the last band
     BandRate low;                    // a single fee, or the lower limit of a range
-    BandRate high;                   // equal to `low` for a single fee; the upper limit
+    BandRate high;                   // equal to `low` for a band of one rate; the upper limit
     std::string_view rule;           // the document's own words for this band
 };
 
@@ -58,9 +62,6 @@ extern const Schedule kPersonalitySchedule;   // 第十三条第（二）项, pe
 extern const Schedule kExecutionSchedule;     // 第十四条第（一）项
 extern const Schedule kPreservationSchedule;  // 第十四条第（二）项
 extern const Schedule kAgencySchedule;        // the lawyer standard, 一、第（二）目
-
-// Which end of a schedule's fee.
-enum class FeeEnd { Low, High };
 
 // The calculator's evaluation of one end of a schedule's fee, by its
 // double arithmetic, with every intermediate double kept for the explanation.

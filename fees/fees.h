@@ -9,6 +9,7 @@
 #include "fees/civil_ranges.h"
 #include "fees/exact_amount.h"
 #include "fees/fee_explanation.h"
+#include "fees/fee_range.h"
 #include "fees/fee_schedules.h"
 #include "fees/fee_text.h"
 #include "fees/fixed_fees.h"

@@ -6,22 +6,23 @@
 
 namespace fees {
 
-// The fees that are fixed texts, whatever the amount.
+// The fees that are fixed, whatever the amount; each one's fee and words are
+// in FixedFeeData (fixed_fees.cpp).
 enum class FixedFee {
-    NonProperty,                     // 其他非财产案件 "50--100"
-    IntellectualPropertyNoAmount,    // "500--1000"
-    LabourDispute,                   // "10"
-    JurisdictionObjection,           // 管辖权异议不成立 "50--100"
-    AdministrativeTrademarkPatent,   // 商标/专利/海事行政案件 "100"
-    AdministrativeOther,             // 其他行政案件 "50"
-    ExecutionWithoutAmount,          // 其他案件执行 "50--500"
-    PublicSummons,                   // 申请公示催告 "100"
-    ArbitralAward,                   // 申请撤销仲裁裁决或者认定仲裁协议效力 "400"
-    MaritimeLiabilityFund,           // "1000--10000"
-    MaritimeInjunction,              // "1000--5000"
-    MaritimeLienSummons,             // "1000--5000"
-    MaritimeClaimRegistration,       // "1000"
-    MaritimeGeneralAverage,          // "1000"
+    NonProperty,                     // 其他非财产案件
+    IntellectualPropertyNoAmount,
+    LabourDispute,
+    JurisdictionObjection,           // 管辖权异议不成立
+    AdministrativeTrademarkPatent,   // 商标/专利/海事行政案件
+    AdministrativeOther,             // 其他行政案件
+    ExecutionWithoutAmount,          // 其他案件执行
+    PublicSummons,                   // 申请公示催告
+    ArbitralAward,                   // 申请撤销仲裁裁决或者认定仲裁协议效力
+    MaritimeLiabilityFund,
+    MaritimeInjunction,
+    MaritimeLienSummons,
+    MaritimeClaimRegistration,
+    MaritimeGeneralAverage,
 };
 
 // What kind of fee a fixed fee is, for the halving rules: case acceptance
@@ -33,7 +34,6 @@ struct FixedFeeEntry {
     std::string_view rule;  // the document's own words
     long long low = 0;
     long long high = 0;
-    std::string_view text;  // as the calculator writes it into the fee box
     FeeKind kind = FeeKind::AcceptanceFee;
     // The per-case range is one that the provinces fix within (第十三条第二款).
     bool provincialRange = false;
@@ -41,7 +41,8 @@ struct FixedFeeEntry {
 
 FixedFeeEntry FixedFeeData(FixedFee fee);
 
-// The text a calculator writes into the fee box.
+// The text a calculator writes into the fee box, from the entry's low and
+// high: "10" for a single fee, "50--100" (no blanks) for a range.
 std::string_view FixedFeeText(FixedFee fee);
 
 }  // namespace fees

@@ -142,8 +142,13 @@ std::optional<std::string> UppercaseFeeText(std::string_view text)
     const std::optional<double> high = WholeNumber(text.substr(low.used + 2));
     if (!high)
         return std::nullopt;
-    const std::optional<YuanDigits> lowDigits = Split(low.amount);
-    const std::optional<YuanDigits> highDigits = Split(*high);
+    return UppercaseYuanRange(low.amount, *high);
+}
+
+std::optional<std::string> UppercaseYuanRange(double low, double high)
+{
+    const std::optional<YuanDigits> lowDigits = Split(low);
+    const std::optional<YuanDigits> highDigits = Split(high);
     if (!lowDigits || !highDigits)
         return std::nullopt;
     return "人民币" + Words(*lowDigits) + "至" + Words(*highDigits);

@@ -23,6 +23,10 @@ namespace fees {
 // nothing. The amount is the shortest decimal that reads back as the double.
 std::optional<std::string> UppercaseYuan(double amount);
 
+// A range of yuan: "人民币伍佰伍拾元至捌佰元" (no 整); nothing where either end
+// cannot be written.
+std::optional<std::string> UppercaseYuanRange(double low, double high);
+
 // The uppercase of what a fee box holds: one number, or a range
 // "low--high" ('550-- 800', "50--100"), each read whole by ReadLeadingAmount
 // (blanks anywhere). A range becomes "人民币伍佰伍拾元至捌佰元" (no 整).

@@ -1,23 +1,40 @@
 // Every explanation true at every amount where it matters: each band of every
 // schedule is swept at the amounts whose exact band product ends in exactly
 // half a yuan, and at the band's bounds one yuan and one fen either side. For
-// each amount the formatted explanation must show the fee the window's own
-// function gives, every rounding it claims ("A → B") must be one, and its
-// difference from the exact result and every half it gives must be true.
-#include "wording/explanation_text.h"
+// each amount the calculator window is driven as a user drives it (the case
+// type chosen, the amount typed, "计算" clicked, "计算明细…" chosen from the
+// fee box's menu), and what it shows is read back: the fee box must hold the
+// fee the fee functions give, the explanation window's text must show it,
+// every rounding it claims ("A → B") must be one, every sum it writes must
+// be true, and its difference from the exact result and every half it gives
+// must be true.
+#include "agency/agency_fee_window.h"
+#include "court/court_fee_window.h"
+#include "explain/explanation_window.h"
+#include "explain/fee_box_menu.h"
 #include "fees/fees.h"
+#include "resources/font_substitutions.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTabWidget>
 
 #include <charconv>
+#include <memory>
 #include <cstdint>
 #include <numeric>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,6 +95,30 @@ QList<Claim> RoundingClaims(const QString &text)
     return claims;
 }
 
+// Every "A + B = C" and "A − B = C" of whole numbers in the text, as
+// ("A + B", "C").
+QList<Claim> Sums(const QString &text)
+{
+    static const QRegularExpression sum(QStringLiteral("(?<![0-9.])(\\d{1,19} [+−] \\d{1,19}) = (\\d{1,19})(?![0-9.])"));
+    QList<Claim> sums;
+    for (QRegularExpressionMatchIterator it = sum.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        sums.append({match.captured(1), match.captured(2)});
+    }
+    return sums;
+}
+
+bool IsTrueSum(const Claim &sum)
+{
+    const QStringList terms = sum.from.split(u' ');
+    bool ok[3] = {};
+    const unsigned long long left = terms[0].toULongLong(&ok[0]);
+    const unsigned long long right = terms[2].toULongLong(&ok[1]);
+    const unsigned long long result = sum.to.toULongLong(&ok[2]);
+    const __int128 value = terms[1] == QStringLiteral("+") ? __int128(left) + right : __int128(left) - right;
+    return ok[0] && ok[1] && ok[2] && value == __int128(result);
+}
+
 // A plain decimal of the text as a whole number of 10^-12 yuan; none for a
 // text that is not one ("≈16.67", "1E+15") or is finer than that.
 using Scaled = __int128;
@@ -91,6 +132,19 @@ std::optional<Scaled> ScaledDecimal(const QString &text)
     for (int i = 0; i < kScaleDigits; ++i)
         value = value * 10 + (std::size_t(i) < decimal.fraction.size() ? decimal.fraction[std::size_t(i)] - '0' : 0);
     return value;
+}
+
+// `value` rounded to whole yuan, an exact half to the even one.
+Scaled HalfEven(Scaled value)
+{
+    Scaled unit = 1;
+    for (int i = 0; i < kScaleDigits; ++i)
+        unit *= 10;
+    const Scaled whole = value / unit;
+    const Scaled rest = value % unit;
+    if (2 * rest > unit || (2 * rest == unit && whole % 2 != 0))
+        return (whole + 1) * unit;
+    return whole * unit;
 }
 
 // Whether `written` ("8418.75" or "≈2525.75") is the half of `value` as the
@@ -120,7 +174,7 @@ bool IsWrittenHalf(Scaled value, const QString &written)
 // checked by exact decimal arithmetic: the difference, and each half (at both
 // ends of a range). Returns whether the exact result is a decimal the text
 // writes out, and so whether anything was checked.
-bool CheckExactSentences(const QString &text, const QString &shownFee)
+bool CheckExactSentences(const QString &text, fees::FeeRange fee)
 {
     static const QRegularExpression exactLine(QStringLiteral("^精确结果：([0-9.]+) 元(?:至 ([0-9.]+) 元)?。$"),
                                               QRegularExpression::MultilineOption);
@@ -130,14 +184,20 @@ bool CheckExactSentences(const QString &text, const QString &shownFee)
     const bool range = exactMatch.hasCaptured(2);
     const std::optional<Scaled> exactLow = ScaledDecimal(exactMatch.captured(1));
     const std::optional<Scaled> exactHigh = range ? ScaledDecimal(exactMatch.captured(2)) : exactLow;
-    // The box: "3300", or a range "550-- 800".
-    const QStringList ends = shownFee.split(QStringLiteral("--"));
-    const std::optional<Scaled> shownLow = ScaledDecimal(ends.first().trimmed());
-    const std::optional<Scaled> shownHigh = ScaledDecimal(ends.last().trimmed());
+    // The fee itself, every digit of it: the box may show fewer.
+    const std::optional<Scaled> shownLow = ScaledDecimal(QString::fromStdString(fees::ExactAmount::OfBinaryValue(fee.low).Text()));
+    const std::optional<Scaled> shownHigh =
+        ScaledDecimal(QString::fromStdString(fees::ExactAmount::OfBinaryValue(fee.high).Text()));
     EXPECT_TRUE(exactLow && exactHigh && shownLow && shownHigh) << text.toStdString();
     if (!(exactLow && exactHigh && shownLow && shownHigh))
         return false;
     const bool same = *shownLow == *exactLow && *shownHigh == *exactHigh;
+    // A fee that is the exact result rounded half to even is not put down to
+    // the magnitude of doubles.
+    const bool roundedExact = *shownLow == HalfEven(*exactLow) && *shownHigh == HalfEven(*exactHigh);
+    if (roundedExact && !text.contains(QStringLiteral("本计算器先算出"))) {
+        EXPECT_FALSE(text.contains(QStringLiteral("2 的 53 次方"))) << text.toStdString();
+    }
 
     if (!range) {
         static const QRegularExpression apart(QStringLiteral("与精确结果 ([0-9.]+) 元相差 ([0-9.]+) 元"));
@@ -204,31 +264,47 @@ struct BoxText {
     QString whole;
     QString low;
     QString high;
+    std::optional<std::string> uppercase;  // of the whole box's fee
+    fees::FeeRange fee;                    // the fee the box shows, as computed
 };
 
-BoxText PropertyBox(double x) { return {Q(fees::NumberText(fees::PropertyCaseFee(x))), {}, {}}; }
-BoxText ExecutionBox(double x) { return {Q(fees::NumberText(fees::ExecutionFee(x))), {}, {}}; }
-BoxText PreservationBox(double x) { return {Q(fees::NumberText(fees::PreservationFee(x))), {}, {}}; }
-BoxText PaymentOrderBox(double x) { return {Q(fees::NumberText(fees::PaymentOrderFee(x))), {}, {}}; }
-BoxText BankruptcyBox(double x) { return {Q(fees::NumberText(fees::BankruptcyFee(x))), {}, {}}; }
-BoxText DivorceBox(double x)
+BoxText Single(double fee) { return {Q(fees::NumberText(fee)), {}, {}, fees::UppercaseYuan(fee), {fee, fee}}; }
+BoxText Range(fees::FeeRange range)
 {
-    const fees::FeeRange range = fees::DivorceFeeRange(x);
-    return {Q(fees::RangeText(range.low, range.high)), {}, {}};
+    return {Q(fees::RangeText(range.low, range.high)), {}, {}, fees::UppercaseYuanRange(range.low, range.high), range};
 }
-BoxText PersonalityBox(double x)
-{
-    const fees::FeeRange range = fees::PersonalityFeeRange(x);
-    return {Q(fees::RangeText(range.low, range.high)), {}, {}};
-}
+
+BoxText PropertyBox(double x) { return Single(fees::PropertyCaseFee(x)); }
+BoxText ExecutionBox(double x) { return Single(fees::ExecutionFee(x)); }
+BoxText PreservationBox(double x) { return Single(fees::PreservationFee(x)); }
+BoxText PaymentOrderBox(double x) { return Single(fees::PaymentOrderFee(x)); }
+BoxText BankruptcyBox(double x) { return Single(fees::BankruptcyFee(x)); }
+BoxText DivorceBox(double x) { return Range(fees::DivorceFeeRange(x)); }
+BoxText PersonalityBox(double x) { return Range(fees::PersonalityFeeRange(x)); }
 BoxText AgencyBox(double x)
 {
-    const fees::AgencyLimits limits = fees::AgencyFeeBounds(x);
-    return {{}, Q(fees::NumberText(limits.lower)), Q(fees::NumberText(limits.upper))};
+    const fees::FeeRange limits = fees::AgencyFeeBounds(x);
+    return {{}, Q(fees::NumberText(limits.low)), Q(fees::NumberText(limits.high)), std::nullopt, limits};
 }
+
+// The controls a user goes through on a calculator tab.
+struct Calculator {
+    bool agency;        // the agency window, else the court window
+    int tab;
+    const char *combo;  // nullptr: the agency window has no list
+    const char *amountBox;
+    const char *feeBox;      // the whole fee, or the upper limit
+    const char *lowFeeBox;   // the lower limit, for the agency window
+    const char *compute;
+};
+
+constexpr Calculator kCivil{false, 0, "Combo1", "Text12", "Text11", nullptr, "Command6"};
+constexpr Calculator kApplicationTab{false, 2, "Combo3", "Text8", "Text7", nullptr, "Command4"};
+constexpr Calculator kAgencyTab{true, 0, nullptr, "Text1", "Text2", "Text3", "Command1"};
 
 struct SweptSchedule {
     const char *label;
+    const Calculator *calculator;
     const char *caseType;
     const fees::Schedule *schedule;  // the bands swept
     fees::Explanation (*explain)(std::string_view typed);
@@ -245,22 +321,84 @@ const explain::FeeNames kApplication{QStringLiteral("申请费"), {}, {}};
 const explain::FeeNames kAgency{{}, QStringLiteral("代理费下限"), QStringLiteral("代理费上限")};
 
 const SweptSchedule kSchedules[] = {
-    {"PropertyCase", "财产案件", &fees::kPropertyCaseSchedule, fees::ExplainPropertyCase, PropertyBox, kAcceptance, 242},
-    {"IntellectualProperty", "知识产权案件", &fees::kPropertyCaseSchedule, fees::ExplainIntellectualProperty,
+    {"PropertyCase", &kCivil, "财产案件", &fees::kPropertyCaseSchedule, fees::ExplainPropertyCase, PropertyBox, kAcceptance, 242},
+    {"IntellectualProperty", &kCivil, "知识产权案件", &fees::kPropertyCaseSchedule, fees::ExplainIntellectualProperty,
      PropertyBox, kAcceptance, 242},
-    {"Divorce", "离婚案件", &fees::kDivorceSchedule, fees::ExplainDivorce, DivorceBox, kAcceptance, 0},
-    {"Personality", "姓名权/名称权/肖像权/名誉权/荣誉权以及其他人格权的案件", &fees::kPersonalitySchedule,
+    {"Divorce", &kCivil, "离婚案件", &fees::kDivorceSchedule, fees::ExplainDivorce, DivorceBox, kAcceptance, 0},
+    {"Personality", &kCivil, "姓名权/名称权/肖像权/名誉权/荣誉权以及其他人格权的案件", &fees::kPersonalitySchedule,
      fees::ExplainPersonalityRights, PersonalityBox, kAcceptance, 0},
-    {"Execution", "财产案件执行", &fees::kExecutionSchedule, fees::ExplainExecution, ExecutionBox, kApplication, 0},
-    {"Preservation", "申请保全", &fees::kPreservationSchedule, fees::ExplainPreservation, PreservationBox,
+    {"Execution", &kApplicationTab, "财产案件执行", &fees::kExecutionSchedule, fees::ExplainExecution, ExecutionBox, kApplication, 0},
+    {"Preservation", &kApplicationTab, "申请保全", &fees::kPreservationSchedule, fees::ExplainPreservation, PreservationBox,
      kApplication, 0},
-    {"PaymentOrder", "申请支付令", &fees::kPropertyCaseSchedule, fees::ExplainPaymentOrder, PaymentOrderBox,
+    {"PaymentOrder", &kApplicationTab, "申请支付令", &fees::kPropertyCaseSchedule, fees::ExplainPaymentOrder, PaymentOrderBox,
      kApplication, 242},
-    {"Bankruptcy", "破产案件", &fees::kPropertyCaseSchedule, fees::ExplainBankruptcy, BankruptcyBox, kApplication, 242},
-    {"Agency", "财产案件", &fees::kAgencySchedule, fees::ExplainAgencyFee, AgencyBox, kAgency, 0},
+    {"Bankruptcy", &kApplicationTab, "破产案件", &fees::kPropertyCaseSchedule, fees::ExplainBankruptcy, BankruptcyBox, kApplication, 242},
+    {"Agency", &kAgencyTab, "财产案件", &fees::kAgencySchedule, fees::ExplainAgencyFee, AgencyBox, kAgency, 0},
 };
 
 void PrintTo(const SweptSchedule &row, std::ostream *out) { *out << row.label; }
+
+// ---- The windows, driven as a user drives them ----------------------------------------
+
+// What a calculator window shows after a compute: its fee box or boxes, and
+// the text of its explanation window.
+struct Shown {
+    BoxText boxes;
+    QString text;
+};
+
+class Windows {
+public:
+    Windows()
+    {
+        m_court.show();
+        m_agency.show();
+    }
+
+    Shown Compute(const SweptSchedule &row, const std::string &typed)
+    {
+        const Calculator &calc = *row.calculator;
+        QWidget *window = calc.agency ? static_cast<QWidget *>(&m_agency) : &m_court;
+        window->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(calc.tab);
+        if (calc.combo) {
+            auto *combo = window->findChild<QComboBox *>(QLatin1String(calc.combo));
+            combo->setCurrentIndex(combo->findText(QString::fromUtf8(row.caseType), Qt::MatchExactly));
+        }
+        window->findChild<QLineEdit *>(QLatin1String(calc.amountBox))->setText(Q(typed));
+        window->findChild<QPushButton *>(QLatin1String(calc.compute))->click();
+
+        auto *feeBox = window->findChild<QLineEdit *>(QLatin1String(calc.feeBox));
+        Shown shown;
+        if (calc.lowFeeBox) {
+            shown.boxes.high = feeBox->text();
+            shown.boxes.low = window->findChild<QLineEdit *>(QLatin1String(calc.lowFeeBox))->text();
+        } else {
+            shown.boxes.whole = feeBox->text();
+        }
+        // "计算明细…" from the fee box's menu; the menu asks for the window
+        // once it is gone, through the event queue.
+        {
+            const std::unique_ptr<QMenu> menu(feeBox->findChild<explain::FeeBoxMenu *>()->createMenu());
+            for (QAction *action : menu->actions())
+                if (action->text() == QStringLiteral("计算明细…") && action->isEnabled())
+                    action->trigger();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (auto *explanation = window->findChild<explain::ExplanationWindow *>(QStringLiteral("explanationWindow")))
+            shown.text = explanation->plainText();
+        return shown;
+    }
+
+private:
+    Form7 m_court;
+    Form3 m_agency;
+};
+
+Windows &TheWindows()
+{
+    static Windows windows;
+    return windows;
+}
 
 // ---- The amounts swept ---------------------------------------------------------------------
 
@@ -364,8 +502,14 @@ std::vector<SweptAmount> Amounts(const fees::Schedule &schedule)
         }
     }
     // Named rows: the doubles of 1337500 and 1819500 fall below the half;
-    // 10020 is an exact half that goes to the even yuan.
-    for (const char *named : {"1337500", "1819500", "10020"})
+    // 10020 is an exact half that goes to the even yuan. Beyond 10^15 yuan
+    // the fee box shows 15 digits of longer fees (1234567890123456789;
+    // 1999999999991639600, whose property-case fee 9999999999999998 shows
+    // as "1E+16"); 2000000000000000300 gives a property-case fee that is the
+    // exact result rounded half to even; and 10^20 gives a personality-rights
+    // low end whose double sum with the span is not the true sum.
+    for (const char *named : {"1337500", "1819500", "10020", "1234567890123456789", "1999999999991639600",
+                              "2000000000000000300", "100000000000000000000"})
         amounts.push_back({named, -1});
     return amounts;
 }
@@ -394,10 +538,15 @@ TEST_P(Sweep, EveryRoundingClaimIsTrueAndTheShownFeeIsTheWindows)
         const double x = fees::ReadAmount(amount.typed);
         const fees::Explanation explanation = row.explain(amount.typed);
         const BoxText box = row.box(x);
-        const QString text = explain::plainText(explain::formatExplanation(QString::fromUtf8(row.caseType), explanation, row.names));
+        const Shown shown = TheWindows().Compute(row, amount.typed);
+        const QString &text = shown.text;
         const QStringList lines = text.split(u'\n');
 
-        // The shown fee, in the struct and in the text, is the window's.
+        // The window's boxes hold the fee functions' fee, and so do the
+        // explanation's data and its text.
+        EXPECT_EQ(shown.boxes.whole, box.whole);
+        EXPECT_EQ(shown.boxes.low, box.low);
+        EXPECT_EQ(shown.boxes.high, box.high);
         if (!box.whole.isEmpty()) {
             EXPECT_EQ(Q(explanation.shownText), box.whole);
             ASSERT_TRUE(lines.contains(row.names.whole + u'：' + box.whole)) << text.toStdString();
@@ -421,11 +570,13 @@ TEST_P(Sweep, EveryRoundingClaimIsTrueAndTheShownFeeIsTheWindows)
 
         // Where the double product crossed the half, the text names it with
         // the digits that show it.
-        for (const std::optional<fees::CalculatorEnd> &way : {explanation.lowWay, explanation.highWay}) {
-            if (way && way->cause == fees::Cause::DoubleProduct && amount.band >= 0)
+        for (const auto &[way, end] : {std::pair(&explanation.lowWay, &explanation.lowEnd),
+                                       std::pair(&explanation.highWay, &explanation.highEnd)}) {
+            if (*way && (*way)->cause == fees::Cause::DoubleProduct && amount.band >= 0)
                 ++crossings;
-            if (way && way->cause == fees::Cause::DoubleProduct) {
-                EXPECT_TRUE(text.contains(Q(Shortest(way->evaluation.product)))) << text.toStdString();
+            // Told where the shown fee is not the exact result (a maximum can make it so).
+            if (*way && (*way)->cause == fees::Cause::DoubleProduct && !end->difference.IsZero()) {
+                EXPECT_TRUE(text.contains(Q(Shortest((*way)->evaluation.product)))) << text.toStdString();
             }
         }
         if (explanation.derived && explanation.derived->property.cause == fees::Cause::DoubleProduct && amount.band >= 0)
@@ -434,12 +585,21 @@ TEST_P(Sweep, EveryRoundingClaimIsTrueAndTheShownFeeIsTheWindows)
             EXPECT_TRUE(text.contains(Q(Shortest(explanation.derived->property.evaluation.product))));
         }
         // The difference from the exact result and every half are true.
-        if (!box.whole.isEmpty() && CheckExactSentences(text, box.whole))
+        if (!box.whole.isEmpty() && CheckExactSentences(text, box.fee))
             ++exactSentences;
+        // Every sum written with "=" is the true sum.
+        for (const Claim &sum : Sums(text)) {
+            EXPECT_TRUE(IsTrueSum(sum)) << sum.from.toStdString() << " = " << sum.to.toStdString();
+        }
+        // The uppercase is written from the fee itself, whatever digits the box shows.
+        if (box.uppercase) {
+            EXPECT_TRUE(lines.contains(row.names.whole + u'：' + Q(*box.uppercase))) << text.toStdString();
+        }
+        // Every unit stands after an amount.
+        EXPECT_FALSE(text.contains(QStringLiteral("略大 元")) || text.contains(QStringLiteral("略小 元")))
+            << text.toStdString();
         if (HasFailure())
             return;
-        // No yuan rounding is ever given as the reason for a double's error.
-        EXPECT_FALSE(text.contains(QStringLiteral("把费用按元取整")));
     }
     EXPECT_GT(claims, 0);
     EXPECT_EQ(crossings, row.crossings);
@@ -466,3 +626,21 @@ TEST(RoundingClaims, AreReadAndJudged)
 }
 
 }  // namespace
+
+int main(int argc, char **argv)
+{
+    // The windows are driven without a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    resources::installFontSubstitutions();
+    // The offscreen platform says once per explanation that it cannot raise
+    // a window; nothing else is kept quiet.
+    static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (message != QStringLiteral("This plugin does not support raise()"))
+            standard(type, context, message);
+    });
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

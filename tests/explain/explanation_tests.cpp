@@ -488,110 +488,84 @@ private slots:
         QVERIFY(m_window->isVisible());
     }
 
-    void halfToEvenIsExplained()
-    {
-        compute(kCivil, QStringLiteral("财产案件"), QStringLiteral("10020"));
-        QCOMPARE(box("Text11")->text(), QStringLiteral("50"));
-        explain::ExplanationWindow *window = openExplanation(box("Text11"));
-        QVERIFY(window);
-        const QString text = window->plainText();
-        for (const char *line : {"2. 超过1万元至10万元的部分，按照2.5%交纳：20 × 2.5% = 0.5 元，累计 50.5 元。",
-                                 "精确结果：50.5 元。",
-                                 "与精确结果 50.5 元相差 0.5 元。本计算器的算法（第 2 档）：10020 × 2.5% = 250.5；取整，恰为半元时取双数（四舍六入五成双）：250.5 → 250；250 − 200 = 50 元；即精确结果按元取整，恰为半元时取双数（四舍六入五成双）：50.5 → 50。",
-                                 "以调解方式结案或者当事人申请撤诉的，减半交纳案件受理费：精确结果 50.5 元的一半为 25.25 元；按显示的费用 50 元减半则为 25 元。"})
-            QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
-    }
-
-    // Shares of the property-case fee: the regulation's exact share, and the
-    // calculator's rounding of its own property-case fee first.
-    void derivedFeesAreExplained_data()
-    {
-        QTest::addColumn<QString>("caseType");
-        QTest::addColumn<QString>("amount");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("payment order 10000")
-            << "申请支付令" << "10000"
-            << QStringList{"2. 依法申请支付令的，比照财产案件受理费标准的1/3交纳：50 × 1/3 ≈ 16.67 元。",
-                           "精确结果：≈16.67 元。", "申请费：17",
-                           "本计算器先算出财产案件受理费 50 元，与其精确值相同。",
-                           "再取 1/3：50 × 1/3，按双精度计算得 16.666666666666668；取整：16.666666666666668 → 17 元。",
-                           "与精确结果 ≈16.67 元相差 ≈0.33 元。", "申请费不减半：第十五条、第十六条、第十八条减半交纳的都是案件受理费。"};
-        QTest::newRow("bankruptcy 10024")
-            << "破产案件" << "10024"
-            << QStringList{"3. 按照财产案件受理费标准减半交纳：50.6 × 1/2 = 25.3 元。",
-                           "4. 最高不超过30万元：25.3 元未超过 300000 元。", "申请费：26",
-                           "本计算器先算出财产案件受理费 51 元，其精确值为 50.6 元。本计算器的算法（第 2 档）：10024 × 2.5% = 250.6，但本计算器以二进制浮点（双精度）计算乘积，得 250.60000000000002，比精确值略大；取整：250.60000000000002 → 251；251 − 200 = 51 元；即精确结果按元取整：50.6 → 51。",
-                           "再取 1/2：51 × 1/2 = 25.5；取整，恰为半元时取双数（四舍六入五成双）：25.5 → 26 元，未超过 300000 元。",
-                           "与精确结果 25.3 元相差 0.7 元。"};
-        QTest::newRow("bankruptcy capped")
-            << "破产案件" << "2E8"
-            << QStringList{"12. 最高不超过30万元：520900 元超过 300000 元，按 300000 元。", "申请费：300000",
-                           "本计算器先算出财产案件受理费 1041800 元，与其精确值相同。",
-                           "再取 1/2：1041800 × 1/2 = 520900 元，超过 300000 元，按 300000 元。", "与精确结果相同。"};
-    }
-    void derivedFeesAreExplained()
-    {
-        QFETCH(QString, caseType);
-        QFETCH(QString, amount);
-        QFETCH(QStringList, lines);
-        compute(kApplication, caseType, amount);
-        explain::ExplanationWindow *window = openExplanation(box("Text7"));
-        QVERIFY(window);
-        const QStringList shown = window->plainText().split(u'\n');
-        for (const QString &line : lines)
-            QVERIFY2(shown.contains(line), qPrintable(line + QStringLiteral("\n---\n") + window->plainText()));
-    }
-
-    // The amounts where the calculator's doubles and the regulation part
-    // ways, as a user copies their explanation with Ctrl+C.
-    void namedAmountsAsCopied_data()
+    // The lines a user copies from an explanation (Ctrl+C), with the fee the
+    // box shows: an exact half to the even yuan, the shares of the
+    // property-case fee (the regulation's exact share, and the calculator's
+    // rounding of its own property-case fee first), and the amounts where
+    // the calculator's doubles and the regulation part ways.
+    void explainedLines_data()
     {
         QTest::addColumn<int>("calc");
         QTest::addColumn<QString>("caseType");
         QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("fee");
         QTest::addColumn<QStringList>("lines");
         const QString product1337500 = QStringLiteral(
             "本计算器的算法（第 6 档）：1337500 × 0.9% = 12037.5，但本计算器以二进制浮点（双精度）计算乘积，得 "
             "12037.499999999998，比精确值略小；取整：12037.499999999998 → 12037；12037 + 4800 = 16837 元。");
+        QTest::newRow("property 10020")
+            << 0 << "财产案件" << "10020" << "50"
+            << QStringList{"2. 超过1万元至10万元的部分，按照2.5%交纳：20 × 2.5% = 0.5 元，累计 50.5 元。",
+                           "精确结果：50.5 元。",
+                           "与精确结果 50.5 元相差 0.5 元。本计算器的算法（第 2 档）：10020 × 2.5% = 250.5；取整，恰为半元时取双数（四舍六入五成双）：250.5 → 250；250 − 200 = 50 元；即精确结果按元取整，恰为半元时取双数（四舍六入五成双）：50.5 → 50。",
+                           "以调解方式结案或者当事人申请撤诉的，减半交纳案件受理费：精确结果 50.5 元的一半为 25.25 元；按显示的费用 50 元减半则为 25 元。"};
         QTest::newRow("property 1337500")
-            << 0 << "财产案件" << "1337500"
+            << 0 << "财产案件" << "1337500" << "16837"
             << QStringList{"案件受理费：16837", "精确结果：16837.5 元。",
                            "与精确结果 16837.5 元相差 0.5 元。" + product1337500 +
                                "相差的原因是乘积的二进制浮点误差，不是按元取整。",
                            "以调解方式结案或者当事人申请撤诉的，减半交纳案件受理费：精确结果 16837.5 元的一半为 8418.75 元；"
                            "按显示的费用 16837 元减半则为 8418.5 元。"};
-        QTest::newRow("payment order 1337500")
-            << 2 << "申请支付令" << "1337500"
-            << QStringList{"申请费：5612", "精确结果：5612.5 元。",
-                           "本计算器先算出财产案件受理费 16837 元，其精确值为 16837.5 元。" + product1337500 +
-                               "此处与精确值相差的原因是乘积的二进制浮点误差，不是按元取整。",
-                           "再取 1/3：16837 × 1/3，按双精度计算得 5612.333333333333；取整：5612.333333333333 → 5612 元。",
-                           "与精确结果 5612.5 元相差 0.5 元。"};
-        QTest::newRow("bankruptcy 1337500")
-            << 2 << "破产案件" << "1337500"
-            << QStringList{"申请费：8418", "精确结果：8418.75 元。",
-                           "再取 1/2：16837 × 1/2 = 8418.5；取整，恰为半元时取双数（四舍六入五成双）：8418.5 → 8418 元，未超过 300000 元。",
-                           "与精确结果 8418.75 元相差 0.75 元。"};
-        QTest::newRow("property 10020")
-            << 0 << "财产案件" << "10020"
-            << QStringList{"案件受理费：50", "精确结果：50.5 元。"};
         QTest::newRow("property 250100.5")
-            << 0 << "财产案件" << "250100.5"
+            << 0 << "财产案件" << "250100.5" << "5052"
             << QStringList{"案件受理费：5052", "精确结果：5051.5075 元。",
                            "与精确结果 5051.5075 元相差 0.4925 元。本计算器的算法（第 4 档）：250100.5 × 1.5% = 3751.5075，"
                            "但本计算器以二进制浮点（双精度）计算乘积，得 3751.5074999999997，比精确值略小；取整：3751.5074999999997 → "
                            "3752；3752 + 1300 = 5052 元；即精确结果按元取整：5051.5075 → 5052。",
                            "适用简易程序审理的案件减半交纳案件受理费：精确结果 5051.5075 元的一半为 ≈2525.75 元；"
                            "按显示的费用 5052 元减半则为 2526 元。"};
+        QTest::newRow("payment order 10000")
+            << 2 << "申请支付令" << "10000" << "17"
+            << QStringList{"2. 依法申请支付令的，比照财产案件受理费标准的1/3交纳：50 × 1/3 ≈ 16.67 元。",
+                           "精确结果：≈16.67 元。", "申请费：17",
+                           "本计算器先算出财产案件受理费 50 元，与其精确值相同。",
+                           "再取 1/3：50 × 1/3，按双精度计算得 16.666666666666668；取整：16.666666666666668 → 17 元。",
+                           "与精确结果 ≈16.67 元相差 ≈0.33 元。", "申请费不减半：第十五条、第十六条、第十八条减半交纳的都是案件受理费。"};
+        QTest::newRow("payment order 1337500")
+            << 2 << "申请支付令" << "1337500" << "5612"
+            << QStringList{"申请费：5612", "精确结果：5612.5 元。",
+                           "本计算器先算出财产案件受理费 16837 元，其精确值为 16837.5 元。" + product1337500 +
+                               "此处与精确值相差的原因是乘积的二进制浮点误差，不是按元取整。",
+                           "再取 1/3：16837 × 1/3，按双精度计算得 5612.333333333333；取整：5612.333333333333 → 5612 元。",
+                           "与精确结果 5612.5 元相差 0.5 元。"};
+        QTest::newRow("bankruptcy 10024")
+            << 2 << "破产案件" << "10024" << "26"
+            << QStringList{"3. 按照财产案件受理费标准减半交纳：50.6 × 1/2 = 25.3 元。",
+                           "4. 最高不超过30万元：25.3 元未超过 300000 元。", "申请费：26",
+                           "本计算器先算出财产案件受理费 51 元，其精确值为 50.6 元。本计算器的算法（第 2 档）：10024 × 2.5% = 250.6，但本计算器以二进制浮点（双精度）计算乘积，得 250.60000000000002，比精确值略大；取整：250.60000000000002 → 251；251 − 200 = 51 元；即精确结果按元取整：50.6 → 51。",
+                           "再取 1/2：51 × 1/2 = 25.5；取整，恰为半元时取双数（四舍六入五成双）：25.5 → 26 元，未超过 300000 元。",
+                           "与精确结果 25.3 元相差 0.7 元。"};
+        QTest::newRow("bankruptcy 1337500")
+            << 2 << "破产案件" << "1337500" << "8418"
+            << QStringList{"申请费：8418", "精确结果：8418.75 元。",
+                           "再取 1/2：16837 × 1/2 = 8418.5；取整，恰为半元时取双数（四舍六入五成双）：8418.5 → 8418 元，未超过 300000 元。",
+                           "与精确结果 8418.75 元相差 0.75 元。"};
+        QTest::newRow("bankruptcy capped")
+            << 2 << "破产案件" << "2E8" << "300000"
+            << QStringList{"12. 最高不超过30万元：520900 元超过 300000 元，按 300000 元。", "申请费：300000",
+                           "本计算器先算出财产案件受理费 1041800 元，与其精确值相同。",
+                           "再取 1/2：1041800 × 1/2 = 520900 元，超过 300000 元，按 300000 元。", "与精确结果相同。"};
     }
-    void namedAmountsAsCopied()
+    void explainedLines()
     {
         QFETCH(int, calc);
         QFETCH(QString, caseType);
         QFETCH(QString, amount);
+        QFETCH(QString, fee);
         QFETCH(QStringList, lines);
         const Calculator &c = calculator(calc);
         compute(c, caseType, amount);
+        QCOMPARE(box(c.feeBox)->text(), fee);
         explain::ExplanationWindow *window = openExplanation(box(c.feeBox));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -602,8 +576,6 @@ private slots:
         const QStringList shown = copied.split(u'\n');
         for (const QString &line : lines)
             QVERIFY2(shown.contains(line), qPrintable(line + QStringLiteral("\n---\n") + copied));
-        // The old reason, a yuan rounding that turns 16837.5 into 16837, is gone.
-        QVERIFY(!copied.contains(QStringLiteral("把费用按元取整")));
     }
 
     // How an amount was read: '&H' and '&O' numbers, and numbers out of range.

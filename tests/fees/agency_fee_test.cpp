@@ -70,9 +70,9 @@ class AgencyFeeBoundsTable : public testing::TestWithParam<LimitsCase> {};
 
 TEST_P(AgencyFeeBoundsTable, FollowsTheStandard)
 {
-    const fees::AgencyLimits limits = fees::AgencyFeeBounds(GetParam().amount);
-    ExpectSameDouble(limits.upper, GetParam().upper);
-    ExpectSameDouble(limits.lower, GetParam().lower);
+    const fees::FeeRange limits = fees::AgencyFeeBounds(GetParam().amount);
+    ExpectSameDouble(limits.high, GetParam().upper);
+    ExpectSameDouble(limits.low, GetParam().lower);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, AgencyFeeBoundsTable, testing::ValuesIn(kAgencyCases),
@@ -135,10 +135,10 @@ TEST(AgencyFeeBoundsSweep, AgreesWithTheCumulativeRuleAroundEveryBound)
                                      std::int64_t{1000000}, std::int64_t{10000000}}) {
         for (std::int64_t amount = bound - 2000; amount <= bound + 2000; ++amount) {
             const MilliLimits exact = CumulativeLimitsMilli(amount);
-            const fees::AgencyLimits limits = fees::AgencyFeeBounds(static_cast<double>(amount));
-            const bool agrees = Agrees(limits.upper, exact.upper) && Agrees(limits.lower, exact.lower);
+            const fees::FeeRange limits = fees::AgencyFeeBounds(static_cast<double>(amount));
+            const bool agrees = Agrees(limits.high, exact.upper) && Agrees(limits.low, exact.lower);
             if (!agrees && ++mismatches <= 10)
-                ADD_FAILURE() << "amount " << amount << ": " << limits.upper << "/" << limits.lower
+                ADD_FAILURE() << "amount " << amount << ": " << limits.high << "/" << limits.low
                               << ", cumulative " << exact.upper << "/" << exact.lower << " thousandths";
         }
     }

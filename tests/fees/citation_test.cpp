@@ -169,10 +169,15 @@ TEST(Citations, EveryNoteLeadsToItsParagraph)
     }
     ASSERT_EQ(notes.size(), 9u);
     // What each cited paragraph must say for the note to stand on it.
-    const std::vector<std::pair<std::string, std::string>> says = {
-        {"第十七条", "按照不服一审判决部分的上诉请求数额交纳案件受理费"},
-        {"第十九条", "按照不服原判决部分的再审请求数额交纳案件受理费"},
-        {"第十三条第二款", "在本条第(二)项、第(三)项、第(六)项规定的幅度内制定具体交纳标准"},
+    struct Says {
+        std::string citation;
+        fees::NoteKind kind;
+        std::string words;
+    };
+    const std::vector<Says> says = {
+        {"第十七条", fees::NoteKind::Appeal, "按照不服一审判决部分的上诉请求数额交纳案件受理费"},
+        {"第十九条", fees::NoteKind::Retrial, "按照不服原判决部分的再审请求数额交纳案件受理费"},
+        {"第十三条第二款", fees::NoteKind::ProvincialRange, "在本条第(二)项、第(三)项、第(六)项规定的幅度内制定具体交纳标准"},
     };
     for (const fees::Note& note : notes) {
         const std::string cited = fees::CitationText(note.citation);
@@ -184,14 +189,14 @@ TEST(Citations, EveryNoteLeadsToItsParagraph)
                 opened.push_back(paragraph);
         ASSERT_EQ(opened.size(), 1u);
         bool known = false;
-        for (const auto& [citation, words] : says) {
-            if (citation == cited) {
+        for (const Says& row : says) {
+            if (row.citation == cited) {
                 known = true;
-                EXPECT_NE(opened[0].find(words), std::string::npos) << opened[0];
+                EXPECT_EQ(note.kind, row.kind);
+                EXPECT_NE(opened[0].find(row.words), std::string::npos) << opened[0];
             }
         }
         EXPECT_TRUE(known);
-        EXPECT_FALSE(note.text.empty());
     }
 }
 

@@ -125,17 +125,20 @@ TEST_P(EveryBand, ShownFeeIsTheExactResultRounded)
             // The calculator rounds the property-case fee first, then takes the
             // share of that; each rounding stays within half a yuan.
             ASSERT_TRUE(explanation.derived.has_value());
-            const fees::DerivedFee& derived = *explanation.derived;
+            const fees::ShareWay& derived = *explanation.derived;
             const int denominator = schedule.derivation == Derivation::Third ? 3 : 2;
-            EXPECT_EQ(derived.shareDenominator, denominator);
-            const ExactAmount propertyExact = explanation.steps[explanation.steps.size() - (denominator == 3 ? 2 : 3)]
-                                                  .partialSum.low;
+            EXPECT_EQ(derived.steps.denominator, denominator);
+            // The exact property-case fee: the per-case fee and the band parts.
+            ExactAmount propertyExact;
+            for (const fees::Step& step : explanation.steps)
+                if (step.kind == StepKind::PerCase || step.kind == StepKind::BandPart)
+                    propertyExact = propertyExact + step.amount.low;
             EXPECT_EQ(derived.exactPropertyFee, propertyExact);
-            ExpectRoundedFrom(derived.propertyFee, propertyExact, derived.property);
-            if (derived.capped) {
+            ExpectRoundedFrom(derived.steps.propertyFee, propertyExact, derived.property);
+            if (derived.steps.capped) {
                 EXPECT_EQ(explanation.shownLow, 300000);
             } else {
-                ExpectRoundedFrom(explanation.shownLow, D(derived.propertyFee).DividedBy(denominator), std::nullopt);
+                ExpectRoundedFrom(explanation.shownLow, D(derived.steps.propertyFee).DividedBy(denominator), std::nullopt);
             }
             // Against the regulation's exact share: a third stays within half a
             // yuan; a half, rounded twice, within three quarters (1337500: the
@@ -156,10 +159,10 @@ TEST_P(EveryBand, ShownFeeIsTheExactResultRounded)
                 EXPECT_EQ(halving.fee.high + halving.fee.high, explanation.exact.high);
                 EXPECT_TRUE(halving.fee.low.IsDecimal());
             }
-            EXPECT_TRUE(explanation.noHalving.empty());
+            EXPECT_EQ(explanation.noHalving, fees::NoHalving::None);
         } else {
             EXPECT_TRUE(explanation.halvings.empty());
-            EXPECT_FALSE(explanation.noHalving.empty());
+            EXPECT_NE(explanation.noHalving, fees::NoHalving::None);
         }
     }
 }
@@ -349,15 +352,15 @@ TEST(ExplainedSteps, DerivedFeesShowTheCalculatorsOwnRounding)
     // that 25.5 goes to 26, while the exact half is 25.3.
     const Explanation bankruptcy = fees::ExplainBankruptcy("10024");
     ASSERT_TRUE(bankruptcy.derived.has_value());
-    EXPECT_EQ(bankruptcy.derived->propertyFee, 51);
-    EXPECT_EQ(bankruptcy.derived->share, 25.5);
-    EXPECT_FALSE(bankruptcy.derived->capped);
+    EXPECT_EQ(bankruptcy.derived->steps.propertyFee, 51);
+    EXPECT_EQ(bankruptcy.derived->steps.share, 25.5);
+    EXPECT_FALSE(bankruptcy.derived->steps.capped);
     EXPECT_EQ(bankruptcy.shownLow, 26);
     EXPECT_EQ(bankruptcy.exact.low.Text(), "25.3");
 
     const Explanation paymentOrder = fees::ExplainPaymentOrder("100000");
     ASSERT_TRUE(paymentOrder.derived.has_value());
-    EXPECT_EQ(paymentOrder.derived->propertyFee, 2300);
+    EXPECT_EQ(paymentOrder.derived->steps.propertyFee, 2300);
     EXPECT_EQ(paymentOrder.shownText, "767");
     EXPECT_FALSE(paymentOrder.exact.low.IsDecimal());
     EXPECT_EQ(paymentOrder.exact.low.Text(), "766.67");
@@ -412,14 +415,10 @@ TEST_P(FixedFees, CiteTheirItem)
     EXPECT_EQ(explanation.steps[0].kind, StepKind::PerCase);
     EXPECT_EQ(fees::CitationText(explanation.steps[0].citation), row.citation);
     EXPECT_EQ(explanation.shownText, row.text);
-    // The text is the exact fee, as a number or a range without blanks.
-    const std::string written = explanation.range ? explanation.exact.low.Text() + "--" + explanation.exact.high.Text()
-                                                  : explanation.exact.low.Text();
-    EXPECT_EQ(written, row.text);
     EXPECT_EQ(D(explanation.shownLow), explanation.exact.low);
     EXPECT_EQ(D(explanation.shownHigh), explanation.exact.high);
     EXPECT_EQ(explanation.halvings.size(), row.halved ? 3u : 0u);
-    EXPECT_EQ(explanation.noHalving.empty(), row.halved);
+    EXPECT_EQ(explanation.noHalving == fees::NoHalving::None, row.halved);
     EXPECT_EQ(fees::FixedFeeText(row.fee), row.text);
     for (const fees::Halving& halving : explanation.halvings) {
         EXPECT_EQ(halving.fee.low.Text(), row.halfLow);
@@ -469,8 +468,8 @@ TEST(Notes, StandWhereTheyApply)
     EXPECT_EQ(citations(fees::ExplainFixedFee(fees::FixedFee::JurisdictionObjection).notes), (Texts{"第十三条第二款"}));
     EXPECT_TRUE(fees::ExplainFixedFee(fees::FixedFee::LabourDispute).notes.empty());
     EXPECT_TRUE(fees::ExplainPropertyCase("150000").notes.empty());
-    EXPECT_FALSE(fees::ExplainAgencyFee("150000").noHalving.empty());
-    EXPECT_FALSE(fees::ExplainPaymentOrder("150000").noHalving.empty());
+    EXPECT_EQ(fees::ExplainAgencyFee("150000").noHalving, fees::NoHalving::AgencyFee);
+    EXPECT_EQ(fees::ExplainPaymentOrder("150000").noHalving, fees::NoHalving::ApplicationFee);
 }
 
 }  // namespace

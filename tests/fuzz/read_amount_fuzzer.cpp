@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(Spans(divorce, 250));
     const fees::FeeRange personality = fees::PersonalityFeeRange(amount);
     Check(Spans(personality, 400));
-    const fees::AgencyLimits agency = fees::AgencyFeeBounds(amount);
-    Check(IsWhole(agency.upper) && IsWhole(agency.lower) && agency.upper >= agency.lower);
+    const fees::FeeRange agency = fees::AgencyFeeBounds(amount);
+    Check(IsWhole(agency.high) && IsWhole(agency.low) && agency.high >= agency.low);
 
     const fees::AmountReading reading = fees::ReadLeadingAmount(text);
     Check(reading.amount == amount || (std::isnan(reading.amount) && std::isnan(amount)));

@@ -291,9 +291,9 @@ TEST(LawyerFeeStandard, TableAgreesWithAgencyFeeBoundsAtEveryBound)
     }
     for (const long long amount : amounts) {
         const auto [upper, lower] = documentLimits(table, amount);
-        const fees::AgencyLimits limits = fees::AgencyFeeBounds(static_cast<double>(amount));
-        EXPECT_EQ(limits.upper, static_cast<double>(upper)) << "amount " << amount;
-        EXPECT_EQ(limits.lower, static_cast<double>(lower)) << "amount " << amount;
+        const fees::FeeRange limits = fees::AgencyFeeBounds(static_cast<double>(amount));
+        EXPECT_EQ(limits.high, static_cast<double>(upper)) << "amount " << amount;
+        EXPECT_EQ(limits.low, static_cast<double>(lower)) << "amount " << amount;
     }
 }
 

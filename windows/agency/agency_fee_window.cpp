@@ -10,6 +10,7 @@
 #include "info/link_label.h"
 #include "kit/calculator_controls.h"
 #include "kit/panel_style.h"
+#include "kit/panel_text.h"
 #include "kit/tab_strip.h"
 #include "kit/twips.h"
 #include "kit/window_frame.h"
@@ -78,8 +79,8 @@ Form3::Form3(QWidget *parent) : QWidget(parent)
 
     // Both limit boxes explain the last result.
     m_explainer = new explain::Explainer(this, SSTab1, kDocumentTab, RichTextBox2);
-    m_explainer->addFeeBox(Text2, kCalculatorTab, explain::Explainer::FeeEnd::High);
-    m_explainer->addFeeBox(Text3, kCalculatorTab, explain::Explainer::FeeEnd::Low);
+    m_explainer->addFeeBox(Text2, kCalculatorTab, fees::FeeEnd::High);
+    m_explainer->addFeeBox(Text3, kCalculatorTab, fees::FeeEnd::Low);
     // Opens on the about tab every time. Changing tabs keeps the boxes.
     SSTab1->setCurrentIndex(2);
 
@@ -119,7 +120,7 @@ void Form3::buildCalculatorTab()
     // Its text's width, and the 255 twips of height left at the panel's foot
     // (a line of "宋体" 9 pt).
     makerLine->setGeometry(kit::twips(720), kit::twips(3120), makerLine->width(), kit::twips(255));
-    info::keepTextInsidePanel(makerLine);
+    kit::keepTextInsidePanel(makerLine);
     connect(makerLine, &info::LinkLabel::clicked, this, &Form3::browserRequested);
 }
 
@@ -154,10 +155,10 @@ void Form3::computeAgencyFee()
 {
     const std::string typed = Text1->text().toStdString();
     const double x = readAmount(Text1);
-    const fees::AgencyLimits limits = fees::AgencyFeeBounds(x);
+    const fees::FeeRange limits = fees::AgencyFeeBounds(x);
     Text1->setText(numberText(x));
-    Text2->setText(numberText(limits.upper));
-    Text3->setText(numberText(limits.lower));
+    Text2->setText(numberText(limits.high));
+    Text3->setText(numberText(limits.low));
     m_explainer->setResult(kCalculatorTab, SSTab1->tabText(kCalculatorTab), fees::ExplainAgencyFee(typed));
 }
 

@@ -37,6 +37,15 @@ QString fixedFeeText(fees::FixedFee fee)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// A share of the property-case fee: the rounded share, then, where the
+// maximum (tested before rounding) applies, the maximum over it.
+void showShare(QLineEdit *feeBox, const fees::ShareSteps &steps)
+{
+    feeBox->setText(numberText(steps.rounded));
+    if (steps.capped)
+        feeBox->setText(numberText(steps.fee));
+}
+
 }  // namespace
 
 void Form7::explainResult(int tab, const QString &caseType, fees::Explanation explanation)
@@ -131,7 +140,7 @@ void Form7::computeApplication()
         // One third of the property-case fee.
         const double x = readAmount(Text8);
         Text8->setText(numberText(x));
-        Text7->setText(numberText(fees::PaymentOrderFee(x)));
+        showShare(Text7, fees::PaymentOrderSteps(x));
         explainResult(kApplicationTab, t, fees::ExplainPaymentOrder(typed));
     }
     if (t == QStringLiteral("申请公示催告")) {
@@ -141,14 +150,10 @@ void Form7::computeApplication()
         showFixedFee(Text7, kApplicationTab, t, fees::FixedFee::ArbitralAward);
     }
     if (t == QStringLiteral("破产案件")) {
-        // Half the property-case fee; the maximum, tested before rounding,
-        // overwrites the rounded half.
+        // Half the property-case fee, at most the maximum.
         const double x = readAmount(Text8);
-        const fees::BankruptcySteps fee = fees::BankruptcyFeeSteps(x);
         Text8->setText(numberText(x));
-        Text7->setText(numberText(fee.rounded));
-        if (fee.capped)
-            Text7->setText(numberText(fee.fee));
+        showShare(Text7, fees::BankruptcyFeeSteps(x));
         explainResult(kApplicationTab, t, fees::ExplainBankruptcy(typed));
     }
 }

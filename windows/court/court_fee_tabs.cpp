@@ -5,6 +5,7 @@
 #include "info/link_label.h"
 #include "kit/calculator_controls.h"
 #include "kit/panel_style.h"
+#include "kit/panel_text.h"
 #include "kit/tab_strip.h"
 #include "kit/twips.h"
 #include "resources/maker_texts.h"
@@ -75,7 +76,7 @@ Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &
     auto *makerLine = new info::LinkLabel(QString::fromUtf8(maker::kRightsNoticeWithUrl), tab.frame);
     makerLine->setObjectName(QLatin1String(names.makerLine));
     makerLine->setGeometry(twipsRect(120, 3120, 5295, 255));
-    info::keepTextInsidePanel(makerLine);
+    kit::keepTextInsidePanel(makerLine);
     connect(makerLine, &info::LinkLabel::clicked, this, &Form7::browserRequested);
 
     return tab;

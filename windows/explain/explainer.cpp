@@ -19,15 +19,15 @@ Explainer::Explainer(QWidget *calculatorWindow, QTabWidget *strip, int documentT
 {
 }
 
-void Explainer::addFeeBox(QLineEdit *box, int slot, FeeEnd end)
+void Explainer::addFeeBox(QLineEdit *box, int slot, std::optional<fees::FeeEnd> end)
 {
     FeeNames &names = m_names[slot];
     const QString name = box->accessibleName();
-    if (end == FeeEnd::Whole)
+    if (!end)
         names.whole = name;
-    if (end == FeeEnd::Low)
+    else if (*end == fees::FeeEnd::Low)
         names.low = name;
-    if (end == FeeEnd::High)
+    else
         names.high = name;
     new FeeBoxMenu(
         box, [this, slot] { return hasResult(slot); }, [this, slot] { explain(slot); });

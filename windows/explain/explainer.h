@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <map>
+#include <optional>
 
 class QLineEdit;
 class QTabWidget;
@@ -28,16 +29,14 @@ class ExplanationWindow;
 class Explainer : public QObject {
     Q_OBJECT
 public:
-    // Which end of a range a box shows: the whole fee, or one of the agency
-    // limits.
-    enum class FeeEnd { Whole, Low, High };
-
     // `documentTab` is the index of the "执行标准" tab of `strip`, and
     // `documentView` its document view.
     Explainer(QWidget *calculatorWindow, QTabWidget *strip, int documentTab, info::DocumentView *documentView);
 
-    // Gives `box` the fee box menu, explaining the results of `slot`.
-    void addFeeBox(QLineEdit *box, int slot, FeeEnd end = FeeEnd::Whole);
+    // Gives `box` the fee box menu, explaining the results of `slot`. A box
+    // that shows one end of a range (the agency limits) names that end; one
+    // that shows the whole fee names none.
+    void addFeeBox(QLineEdit *box, int slot, std::optional<fees::FeeEnd> end = std::nullopt);
 
     // A compute on `slot` reached its fee as `explanation`; `caseType` heads it.
     void setResult(int slot, const QString &caseType, fees::Explanation explanation);

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,11 +33,13 @@ constexpr int kGap = 8;  // between the calculator window and this one
 constexpr int kNarrowest = 320;
 constexpr int kSheetMargin = 12;  // around the text in the window; the paper has its own
 
-// The sheet's paper and name, for printing and its preview alike.
-void setUpPrinter(QPrinter &printer, const QTextDocument &sheet)
+// The sheet's paper and name, for printing and its preview alike. The name
+// is the one every save dialog of the sheet suggests: printing to a file
+// proposes it too.
+void setUpPrinter(QPrinter &printer, const QString &name)
 {
     printer.setPageLayout(sheetPageLayout());
-    printer.setDocName(sheet.metaInformation(QTextDocument::DocumentTitle));
+    printer.setDocName(name);
 }
 
 }  // namespace
@@ -236,7 +239,7 @@ void ExplanationWindow::askSavePicture()
 void ExplanationWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, *sheet());
+    setUpPrinter(printer, suggestedFileName());
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() != QDialog::Accepted)
@@ -246,13 +249,20 @@ void ExplanationWindow::print()
                         QStringLiteral("无法打印“%1”：打印机没有接受这份文档。").arg(printer.docName()), QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("printFailed"));
         box.exec();
+        return;
+    }
+    // Printed to a PDF file: its text layer gets the mend an exported PDF gets.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        QString reason;
+        if (!mendSheetPdf(*sheet(), printer.outputFileName(), &reason))
+            reportFailure(printer.outputFileName(), reason);
     }
 }
 
 void ExplanationWindow::preview()
 {
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, *sheet());
+    setUpPrinter(printer, suggestedFileName());
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printPreview"));
     dialog.setWindowTitle(QStringLiteral("打印预览"));

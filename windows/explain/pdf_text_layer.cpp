@@ -108,15 +108,11 @@ void writeCode(QByteArray &text, qsizetype at, char16_t code)
 // between `from` and `to`. A destination is a radical's code only where it
 // stands for one glyph: in a bfchar pair, in a range's array, or as the
 // single code of a one-glyph range (in a longer range it would start a run
-// of codes).
+// of codes). A map with a line that is none of these, or a section left
+// open, is not one the writer made: it is left alone.
 void mendMap(QByteArray &pdf, qsizetype from, qsizetype to, const QHash<char16_t, char16_t> &ideographs)
 {
-    auto mend = [&](qsizetype at) {
-        const int code = codeAt(pdf, at);
-        const auto ideograph = ideographs.constFind(char16_t(code));
-        if (isRadical(uint(code)) && ideograph != ideographs.constEnd())
-            writeCode(pdf, at, *ideograph);
-    };
+    QList<qsizetype> destinations;  // where each one-glyph destination starts
     qsizetype lineStart = from;
     bool inChars = false;
     bool inRanges = false;
@@ -125,15 +121,16 @@ void mendMap(QByteArray &pdf, qsizetype from, qsizetype to, const QHash<char16_t
         if (lineEnd < 0 || lineEnd > to)
             lineEnd = to;
         const QByteArray line = pdf.mid(lineStart, lineEnd - lineStart).trimmed();
-        if (line.endsWith("beginbfchar")) {
-            inChars = true;
-        } else if (line.endsWith("beginbfrange")) {
-            inRanges = true;
-        } else if (line == "endbfchar") {
-            inChars = false;
-        } else if (line == "endbfrange") {
-            inRanges = false;
-        } else if (inChars || inRanges) {
+        if (line.endsWith("beginbfchar") || line.endsWith("beginbfrange")) {
+            if (inChars || inRanges)
+                return;
+            inChars = line.endsWith("beginbfchar");
+            inRanges = !inChars;
+        } else if (line == "endbfchar" || line == "endbfrange") {
+            if (!(line == "endbfchar" ? inChars : inRanges))
+                return;
+            inChars = inRanges = false;
+        } else if ((inChars || inRanges) && !line.isEmpty()) {
             QList<qsizetype> tokens;  // where each "<XXXX>" starts
             bool array = false;
             for (qsizetype at = lineStart; at < lineEnd; ++at) {
@@ -142,24 +139,34 @@ void mendMap(QByteArray &pdf, qsizetype from, qsizetype to, const QHash<char16_t
                 if (codeAt(pdf, at) >= 0)
                     tokens << at;
             }
-            if (inChars && tokens.size() == 2)
-                mend(tokens.at(1));
-            if (inRanges && array)
+            if (inChars && tokens.size() == 2 && !array) {
+                destinations << tokens.at(1);
+            } else if (inRanges && array && tokens.size() >= 3) {
                 for (qsizetype i = 2; i < tokens.size(); ++i)
-                    mend(tokens.at(i));
-            if (inRanges && !array && tokens.size() == 3 && codeAt(pdf, tokens.at(0)) == codeAt(pdf, tokens.at(1)))
-                mend(tokens.at(2));
+                    destinations << tokens.at(i);
+            } else if (inRanges && !array && tokens.size() == 3) {
+                if (codeAt(pdf, tokens.at(0)) == codeAt(pdf, tokens.at(1)))
+                    destinations << tokens.at(2);
+            } else {
+                return;
+            }
         }
         lineStart = lineEnd + 1;
+    }
+    if (inChars || inRanges)
+        return;
+    for (const qsizetype at : destinations) {
+        const int code = codeAt(pdf, at);
+        const auto ideograph = ideographs.constFind(char16_t(code));
+        if (isRadical(uint(code)) && ideograph != ideographs.constEnd())
+            writeCode(pdf, at, *ideograph);
     }
 }
 
 }  // namespace
 
-QByteArray withIdeographsForRadicals(QByteArray pdf, const QTextDocument &sheet)
+QByteArray withIdeographsForRadicals(QByteArray pdf, const QHash<char16_t, char16_t> &ideographs)
 {
-    QHash<char16_t, char16_t> ideographs;
-    bool looked = false;
     for (qsizetype begin = pdf.indexOf("begincmap"); begin >= 0; begin = pdf.indexOf("begincmap", begin + 1)) {
         const qsizetype end = pdf.indexOf("endcmap", begin);
         if (end < 0)
@@ -169,13 +176,27 @@ QByteArray withIdeographsForRadicals(QByteArray pdf, const QTextDocument &sheet)
         const qsizetype opening = pdf.lastIndexOf("/CIDInit /ProcSet findresource begin", begin);
         if (opening < 0 || begin - opening > 64)
             continue;
-        if (!looked) {
-            ideographs = ideographsForRadicals(sheetFonts(sheet));
-            looked = true;
-        }
         mendMap(pdf, begin, end, ideographs);
     }
     return pdf;
+}
+
+QByteArray withIdeographsForRadicals(QByteArray pdf, const QTextDocument &sheet)
+{
+    if (!pdf.contains("begincmap"))
+        return pdf;
+    // Only the sheet's own characters: an ideograph it draws, for a radical
+    // it does not.
+    const QString text = sheet.toPlainText();
+    QSet<char16_t> drawn;
+    for (const QChar c : text)
+        drawn.insert(c.unicode());
+    QHash<char16_t, char16_t> ideographs;
+    const QHash<char16_t, char16_t> shared = ideographsForRadicals(sheetFonts(sheet));
+    for (auto it = shared.constBegin(); it != shared.constEnd(); ++it)
+        if (drawn.contains(it.value()) && !drawn.contains(it.key()))
+            ideographs.insert(it.key(), it.value());
+    return withIdeographsForRadicals(pdf, ideographs);
 }
 
 }  // namespace explain

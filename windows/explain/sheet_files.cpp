@@ -5,6 +5,7 @@
 #include "sheets/atomic_file.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QPdfWriter>
@@ -37,6 +38,22 @@ bool writeSheetPdf(const QTextDocument &sheet, const QPageLayout &paper, const Q
         const QByteArray bytes = withIdeographsForRadicals(made.data(), sheet);
         return file.write(bytes) == bytes.size();
     }, reason);
+}
+
+bool mendSheetPdf(const QTextDocument &sheet, const QString &path, QString *reason)
+{
+    QFile printed(path);
+    if (!printed.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = printed.errorString();
+        return false;
+    }
+    const QByteArray bytes = printed.readAll();
+    printed.close();
+    const QByteArray mended = withIdeographsForRadicals(bytes, sheet);
+    if (mended == bytes)
+        return true;
+    return sheets::writeAtomically(path, [&](QIODevice &file) { return file.write(mended) == mended.size(); }, reason);
 }
 
 bool writeSheetPicture(const QImage &picture, const QString &path, QString *reason)

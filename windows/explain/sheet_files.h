@@ -16,4 +16,9 @@ bool writeSheetPdf(const QTextDocument &sheet, const QString &path, QString *rea
 bool writeSheetPdf(const QTextDocument &sheet, const QPageLayout &paper, const QString &path, QString *reason);
 bool writeSheetPicture(const QImage &picture, const QString &path, QString *reason);
 
+// Gives the PDF of the sheet that a printer wrote to `path` ("打印…" to a
+// file) the text layer an exported PDF has (withIdeographsForRadicals),
+// replacing the file whole; a file the mend leaves as it is stays untouched.
+bool mendSheetPdf(const QTextDocument &sheet, const QString &path, QString *reason);
+
 }  // namespace explain

@@ -1,6 +1,5 @@
 #include "link_label.h"
 
-#include <QFrame>
 #include <QMouseEvent>
 
 namespace info {
@@ -50,18 +49,6 @@ void LinkLabel::setUnderlined(bool on)
     QFont f = font();
     f.setUnderline(on);
     setFont(f);
-}
-
-void keepTextInsidePanel(QLabel *label)
-{
-    const auto *panel = qobject_cast<const QFrame *>(label->parentWidget());
-    if (!panel)
-        return;
-    const int intoBorder = label->geometry().bottom() - panel->contentsRect().bottom();
-    if (intoBorder <= 0)
-        return;
-    label->setContentsMargins(0, 0, 0, intoBorder);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 }
 
 }  // namespace info

@@ -4,7 +4,7 @@
 // window tests do that.
 //
 // Run by hand from a normal build:
-//   QT_QPA_PLATFORM=offscreen bin/bench_screenshots [FOLDER]
+//   QT_QPA_PLATFORM=offscreen bin/screenshots [FOLDER]
 // FOLDER defaults to "screenshots" in the current folder; the pictures are
 // never committed.
 #include "app_windows.h"
