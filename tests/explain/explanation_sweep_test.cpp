@@ -394,10 +394,14 @@ private:
     Form3 m_agency;
 };
 
+// Made at the first compute, gone before the application is.
+std::unique_ptr<Windows> g_windows;
+
 Windows &TheWindows()
 {
-    static Windows windows;
-    return windows;
+    if (!g_windows)
+        g_windows = std::make_unique<Windows>();
+    return *g_windows;
 }
 
 // ---- The amounts swept ---------------------------------------------------------------------
@@ -642,5 +646,7 @@ int main(int argc, char **argv)
             standard(type, context, message);
     });
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    g_windows.reset();
+    return result;
 }
