@@ -487,6 +487,26 @@ QList<ExplanationBlock> formatExplanation(const QString &caseType, const fees::E
     return blocks;
 }
 
+SheetWords sheetWords(const QString &caseType, fees::FeeDocument document)
+{
+    switch (document) {
+    case fees::FeeDocument::LawyerFeeStandard:
+        return {QStringLiteral("律师代理费计算明细"), caseType,
+                QStringLiteral("以上是依照《律师服务收费临时标准》所作的参考计算，具体以各律师事务所协商确定为准。")};
+    case fees::FeeDocument::LitigationFeeMeasures:
+        break;
+    }
+    return {QStringLiteral("诉讼费计算明细"), caseType,
+            QStringLiteral("以上是依照《诉讼费用交纳办法》所作的参考计算，具体以立案庭审查为准。")};
+}
+
+SheetWords sheetWords(const QString &caseType, const fees::Explanation &explanation)
+{
+    const fees::FeeDocument document = explanation.steps.empty() ? fees::FeeDocument::LitigationFeeMeasures
+                                                                 : explanation.steps.front().citation.document;
+    return sheetWords(caseType, document);
+}
+
 QString plainText(const QList<ExplanationBlock> &blocks)
 {
     QStringList lines;

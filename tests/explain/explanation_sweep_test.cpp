@@ -83,16 +83,22 @@ struct Claim {
     QString to;
 };
 
-// Every "A → B" in the text, A and B as written.
-QList<Claim> RoundingClaims(const QString &text)
+// Every match of `form` in the text, its two captures as written.
+QList<Claim> Claims(const QRegularExpression &form, const QString &text)
 {
-    static const QRegularExpression claim(QStringLiteral("([≈\\-0-9.E+]+) → ([≈\\-0-9.E+]+)"));
     QList<Claim> claims;
-    for (QRegularExpressionMatchIterator it = claim.globalMatch(text); it.hasNext();) {
+    for (QRegularExpressionMatchIterator it = form.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         claims.append({match.captured(1), match.captured(2)});
     }
     return claims;
+}
+
+// Every "A → B" in the text.
+QList<Claim> RoundingClaims(const QString &text)
+{
+    static const QRegularExpression claim(QStringLiteral("([≈\\-0-9.E+]+) → ([≈\\-0-9.E+]+)"));
+    return Claims(claim, text);
 }
 
 // Every "A + B = C" and "A − B = C" of whole numbers in the text, as
@@ -100,12 +106,7 @@ QList<Claim> RoundingClaims(const QString &text)
 QList<Claim> Sums(const QString &text)
 {
     static const QRegularExpression sum(QStringLiteral("(?<![0-9.])(\\d{1,19} [+−] \\d{1,19}) = (\\d{1,19})(?![0-9.])"));
-    QList<Claim> sums;
-    for (QRegularExpressionMatchIterator it = sum.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        sums.append({match.captured(1), match.captured(2)});
-    }
-    return sums;
+    return Claims(sum, text);
 }
 
 bool IsTrueSum(const Claim &sum)
@@ -394,10 +395,14 @@ private:
     Form3 m_agency;
 };
 
+// Made at the first compute, gone before the application is.
+std::unique_ptr<Windows> g_windows;
+
 Windows &TheWindows()
 {
-    static Windows windows;
-    return windows;
+    if (!g_windows)
+        g_windows = std::make_unique<Windows>();
+    return *g_windows;
 }
 
 // ---- The amounts swept ---------------------------------------------------------------------
@@ -642,5 +647,7 @@ int main(int argc, char **argv)
             standard(type, context, message);
     });
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    g_windows.reset();
+    return result;
 }
