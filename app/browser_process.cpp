@@ -36,11 +36,19 @@ void showMessage(const QString &text)
     box->open();
 }
 
-// A program built from the source runs in the build tree, beside the cache
-// that configured it; an installed one never does.
+// The browser program beside this one.
+QString besideUs()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kBrowserName));
+}
+
+// The one rule for a program that runs from a build tree: a program built
+// from the source has the browser program beside it, as the build puts them
+// both in one folder (and as a test copies them); an installed one keeps it
+// in its private folder.
 bool runsFromBuildTree()
 {
-    return QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../CMakeCache.txt"));
+    return QFileInfo(besideUs()).isExecutable();
 }
 
 QString needsUser()
@@ -77,9 +85,9 @@ BrowserProcess::~BrowserProcess()
 
 QString BrowserProcess::defaultProgram()
 {
-    const QDir here(QCoreApplication::applicationDirPath());
     if (runsFromBuildTree())
-        return here.filePath(QString::fromLatin1(kBrowserName));
+        return besideUs();
+    const QDir here(QCoreApplication::applicationDirPath());
     return QDir::cleanPath(here.filePath(QStringLiteral(QUORVEL_PRIVATE_DIR_FROM_BIN "/") + QString::fromLatin1(kBrowserName)));
 }
 

@@ -21,10 +21,12 @@ QString explanationText(const sheets::RowResult &row)
     const wording::CaseTypeEntry &entry = wording::caseTypeEntry(*row.type);
     const wording::FeeBoxNames names = wording::feeBoxNames(entry.calculator);
     // Formatted as the batch window formats a row for the explanation window.
+    const fees::Explanation explanation = sheets::explainRow(row);
     const QList<explain::ExplanationBlock> blocks =
-        explain::formatExplanation(entry.text, sheets::explainRow(row), {names.whole, names.low, names.high});
-    const QStringList lines =
-        explain::sheetLines(blocks, QDateTime::currentDateTime(), QString::fromUtf8(maker::kRightsNoticeWithUrl));
+        explain::formatExplanation(entry.text, explanation, {names.whole, names.low, names.high});
+    const QStringList lines = explain::sheetLines(blocks, explain::sheetWords(entry.text, explanation),
+                                                  QDateTime::currentDateTime(),
+                                                  QString::fromUtf8(maker::kRightsNoticeWithUrl));
     return lines.join(u'\n') + u'\n';
 }
 

@@ -1,5 +1,7 @@
 #include "wording/explanation_text.h"
 
+#include "wording/sheet_text.h"
+
 #include "fees/exact_amount.h"
 #include "fees/fee_explanation.h"
 #include "fees/fee_text.h"
@@ -485,6 +487,24 @@ QList<ExplanationBlock> formatExplanation(const QString &caseType, const fees::E
         addText(blocks, uppercase);
     }
     return blocks;
+}
+
+SheetWords sheetWords(const QString &caseType, fees::FeeDocument document)
+{
+    switch (document) {
+    case fees::FeeDocument::LawyerFeeStandard:
+        return {QStringLiteral("律师代理费计算明细"), caseType, wording::lawyerStandardClosingLine()};
+    case fees::FeeDocument::LitigationFeeMeasures:
+        break;
+    }
+    return {QStringLiteral("诉讼费计算明细"), caseType, wording::measuresClosingLine()};
+}
+
+SheetWords sheetWords(const QString &caseType, const fees::Explanation &explanation)
+{
+    const fees::FeeDocument document = explanation.steps.empty() ? fees::FeeDocument::LitigationFeeMeasures
+                                                                 : explanation.steps.front().citation.document;
+    return sheetWords(caseType, document);
 }
 
 QString plainText(const QList<ExplanationBlock> &blocks)

@@ -34,6 +34,19 @@ struct FeeNames {
 QList<ExplanationBlock> formatExplanation(const QString &caseType, const fees::Explanation &explanation,
                                           const FeeNames &names);
 
+// What a sheet of an explanation says around its blocks: the title and the
+// closing line after the document whose figures it follows, and the case
+// type, which the sheet shows in place of the blocks' first heading.
+struct SheetWords {
+    QString title;     // "诉讼费计算明细" or "律师代理费计算明细"
+    QString caseType;
+    QString closing;
+};
+SheetWords sheetWords(const QString &caseType, fees::FeeDocument document);
+// The words of the sheet of `explanation`: its document is the one its
+// first step cites.
+SheetWords sheetWords(const QString &caseType, const fees::Explanation &explanation);
+
 // The blocks as plain text, citations in 【】, for copying as a whole.
 QString plainText(const QList<ExplanationBlock> &blocks);
 

@@ -585,6 +585,48 @@ private slots:
         containsEveryLine(text, window->plainText(), Radicals::StandForIdeographs);
     }
 
+    // "打印…" to Qt's Print to File: the dialog proposes the name every save
+    // dialog of the sheet suggests, and the file reads back the ideographs
+    // drawn, as an exported PDF does. Run under xvfb-run with
+    // QT_QPA_PLATFORM=xcb to see the name proposed.
+    void printToFile()
+    {
+        const Case &c = caseAt(0);
+        explain::ExplanationWindow *window = open(c);
+        QVERIFY(window);
+        const QString path = m_files.filePath(QStringLiteral("printed.pdf"));
+        QString proposed;
+        m_guard.expect([&](QWidget *dialog) {
+            QVERIFY(waitForFocusIn(dialog));
+            QComboBox *printers = nullptr;
+            for (QComboBox *box : dialog->findChildren<QComboBox *>())
+                if (box->count() > 0 && box->itemText(box->count() - 1).contains(QStringLiteral("PDF")))
+                    printers = box;
+            QVERIFY(printers);
+            printers->setCurrentIndex(printers->count() - 1);
+            QLineEdit *file = nullptr;
+            for (QLineEdit *edit : dialog->findChildren<QLineEdit *>(QStringLiteral("filename")))
+                if (edit->isVisible())
+                    file = edit;
+            QVERIFY(file);
+            proposed = QFileInfo(file->text()).fileName();
+            QVERIFY(replaceText(file, path));
+            QTest::keyClick(file, Qt::Key_Return);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // Qt proposes a file named for the document on X11 only; elsewhere
+        // (the offscreen platform) it proposes the folder alone.
+        if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+            QCOMPARE(proposed, QString::fromUtf8(c.fileName) + QStringLiteral(".pdf"));
+        else
+            QVERIFY2(!proposed.contains(QStringLiteral("计算明细")), qPrintable(proposed));
+        QTRY_VERIFY(QFile::exists(path));
+        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+        containsEveryLine(text, window->plainText());
+        QVERIFY2(firstRadical(text).isNull(), qPrintable(QStringLiteral("radical ") + firstRadical(text) + QStringLiteral(" in\n") + text));
+    }
+
     // A one-page sheet (the range) in the preview.
     void preview()
     {

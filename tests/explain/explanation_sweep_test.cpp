@@ -83,16 +83,22 @@ struct Claim {
     QString to;
 };
 
-// Every "A → B" in the text, A and B as written.
-QList<Claim> RoundingClaims(const QString &text)
+// Every match of `form` in the text, its two captures as written.
+QList<Claim> Claims(const QRegularExpression &form, const QString &text)
 {
-    static const QRegularExpression claim(QStringLiteral("([≈\\-0-9.E+]+) → ([≈\\-0-9.E+]+)"));
     QList<Claim> claims;
-    for (QRegularExpressionMatchIterator it = claim.globalMatch(text); it.hasNext();) {
+    for (QRegularExpressionMatchIterator it = form.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         claims.append({match.captured(1), match.captured(2)});
     }
     return claims;
+}
+
+// Every "A → B" in the text.
+QList<Claim> RoundingClaims(const QString &text)
+{
+    static const QRegularExpression claim(QStringLiteral("([≈\\-0-9.E+]+) → ([≈\\-0-9.E+]+)"));
+    return Claims(claim, text);
 }
 
 // Every "A + B = C" and "A − B = C" of whole numbers in the text, as
@@ -100,12 +106,7 @@ QList<Claim> RoundingClaims(const QString &text)
 QList<Claim> Sums(const QString &text)
 {
     static const QRegularExpression sum(QStringLiteral("(?<![0-9.])(\\d{1,19} [+−] \\d{1,19}) = (\\d{1,19})(?![0-9.])"));
-    QList<Claim> sums;
-    for (QRegularExpressionMatchIterator it = sum.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        sums.append({match.captured(1), match.captured(2)});
-    }
-    return sums;
+    return Claims(sum, text);
 }
 
 bool IsTrueSum(const Claim &sum)

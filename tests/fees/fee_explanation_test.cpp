@@ -472,5 +472,53 @@ TEST(Notes, StandWhereTheyApply)
     EXPECT_EQ(fees::ExplainPaymentOrder("150000").noHalving, fees::NoHalving::ApplicationFee);
 }
 
+// How the shown property-case fee stands to the exact result, at the
+// amounts where doubles part ways with it: the cause, whether the exact
+// result rounded gives the fee, whether the box's 15 digits hold it, and the
+// end of its uppercase (written from the fee, not from the box).
+struct ShownEndCase {
+    const char* typed;
+    fees::Cause cause;
+    bool exactRounds;
+    bool boxShortened;
+    const char* uppercaseEnd;  // nullptr: beyond the uppercase's 万亿
+};
+
+constexpr ShownEndCase kShownEndCases[] = {
+    {"150000", fees::Cause::None, false, false, "叁仟叁佰元整"},
+    {"10020", fees::Cause::HalfToEven, true, false, "伍拾元整"},
+    {"1337500", fees::Cause::DoubleProduct, false, false, "捌佰叁拾柒元整"},
+    // 10000000000000001.5 rounds half to even as the double product does.
+    {"2000000000000000300", fees::Cause::HalfToEven, true, true, nullptr},
+    // A fee of 9999999999999998, the exact result, that the box shows as "1E+16".
+    {"1999999999991639600", fees::Cause::None, false, true, "玖拾捌元整"},
+    {"1234567890123456789", fees::Cause::None, false, true, "捌拾肆元整"},
+};
+
+class ShownEnds : public testing::TestWithParam<ShownEndCase> {};
+
+TEST_P(ShownEnds, TellHowTheFeeStandsToTheExactResult)
+{
+    const ShownEndCase& row = GetParam();
+    const Explanation explanation = fees::ExplainPropertyCase(row.typed);
+    const fees::ShownEnd& end = explanation.lowEnd;
+    EXPECT_EQ(end.cause, row.cause);
+    EXPECT_EQ(end.exactRounding.has_value(), row.exactRounds);
+    EXPECT_EQ(end.boxShortened, row.boxShortened);
+    EXPECT_EQ(end.boxText, explanation.shownText);
+    EXPECT_EQ(end.shown.exact, ExactAmount::OfBinaryValue(explanation.shownLow));
+    EXPECT_EQ(end.difference, (ExactAmount::OfBinaryValue(explanation.shownLow) - explanation.exact.low).Abs());
+    ASSERT_EQ(explanation.uppercase.has_value(), row.uppercaseEnd != nullptr);
+    if (!row.uppercaseEnd)
+        return;
+    const std::string tail = row.uppercaseEnd;
+    EXPECT_EQ(explanation.uppercase->substr(explanation.uppercase->size() - tail.size()), tail) << *explanation.uppercase;
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, ShownEnds, testing::ValuesIn(kShownEndCases),
+                         [](const testing::TestParamInfo<ShownEndCase>& info) {
+                             return CaseName(info.index, info.param.typed);
+                         });
+
 }  // namespace
 }  // namespace fees_test

@@ -459,8 +459,9 @@ void BatchWindow::explainRow(int row)
         m_explanation = new explain::ExplanationWindow(this);
     const QString amount =
         explanation.typed ? QString::fromStdString(fees::NumberText(explanation.reading.amount)) : QString();
-    m_explanation->setBlocks(
-        explain::formatExplanation(entry.text, explanation, {names.whole, names.low, names.high}), amount);
+    m_explanation->setExplanation(
+        explain::formatExplanation(entry.text, explanation, {names.whole, names.low, names.high}),
+        explain::sheetWords(entry.text, explanation), amount);
     m_explanation->present();
 }
 

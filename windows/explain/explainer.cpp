@@ -56,7 +56,9 @@ void Explainer::explain(int slot)
     const fees::Explanation &explanation = result->second.explanation;
     // The amount names the files the window saves; fixed fees read none.
     const QString amount = explanation.typed ? QString::fromStdString(fees::NumberText(explanation.reading.amount)) : QString();
-    m_window->setBlocks(formatExplanation(result->second.caseType, explanation, m_names[slot]), amount);
+    const QString &caseType = result->second.caseType;
+    m_window->setExplanation(formatExplanation(caseType, explanation, m_names[slot]),
+                             sheetWords(caseType, explanation), amount);
     m_window->present();
 }
 

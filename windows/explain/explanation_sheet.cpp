@@ -46,13 +46,28 @@ void addParagraph(QTextCursor &cursor, bool &first, const QTextBlockFormat &form
 
 }  // namespace
 
-QString suggestedFileName(const QList<ExplanationBlock> &blocks, const SheetFacts &facts)
+SheetWords sheetWordsOf(const QList<ExplanationBlock> &blocks)
 {
-    QString what = facts.amount.isEmpty() ? caseTypeOf(blocks) : facts.amount;
+    QString caseType;
+    if (!blocks.isEmpty() && blocks.first().kind == ExplanationBlock::Heading)
+        caseType = blocks.first().text;
+    fees::FeeDocument document = fees::FeeDocument::LitigationFeeMeasures;
+    for (const ExplanationBlock &block : blocks) {
+        if (block.kind == ExplanationBlock::Link) {
+            document = block.citation.document;
+            break;
+        }
+    }
+    return sheetWords(caseType, document);
+}
+
+QString suggestedFileName(const SheetFacts &facts)
+{
+    QString what = facts.amount.isEmpty() ? facts.words.caseType : facts.amount;
     // Characters that no desktop's file names take.
     for (const QChar bad : {u'/', u'\\', u':', u'*', u'?', u'"', u'<', u'>', u'|'})
         what.replace(bad, u'、');
-    return what.isEmpty() ? sheetTitle(blocks) : sheetTitle(blocks) + u'-' + what;
+    return what.isEmpty() ? facts.words.title : facts.words.title + u'-' + what;
 }
 
 std::unique_ptr<QTextDocument> buildSheet(const QList<ExplanationBlock> &blocks, const SheetFacts &facts)
@@ -60,7 +75,7 @@ std::unique_ptr<QTextDocument> buildSheet(const QList<ExplanationBlock> &blocks,
     auto sheet = std::make_unique<QTextDocument>();
     sheet->setUndoRedoEnabled(false);
     sheet->setDefaultFont(songFont(kTextPoints));
-    sheet->setMetaInformation(QTextDocument::DocumentTitle, sheetTitle(blocks));
+    sheet->setMetaInformation(QTextDocument::DocumentTitle, facts.words.title);
     QTextCursor cursor(sheet.get());
     bool first = true;
 
@@ -72,13 +87,13 @@ std::unique_ptr<QTextDocument> buildSheet(const QList<ExplanationBlock> &blocks,
     QFont brush(QStringLiteral("华文行楷"));
     brush.setPointSizeF(kTitlePoints);
     title.setFont(brush, QTextCharFormat::FontPropertiesAll);
-    cursor.insertText(sheetTitle(blocks), title);
+    cursor.insertText(facts.words.title, title);
 
     QTextBlockFormat body;
     body.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
     QTextBlockFormat heading = body;
     heading.setTopMargin(kHeadingGap);
-    const QString caseType = caseTypeOf(blocks);
+    const QString &caseType = facts.words.caseType;
     if (!caseType.isEmpty()) {
         addParagraph(cursor, first, body);
         cursor.insertText(caseTypeLine(caseType), plain());
@@ -90,8 +105,11 @@ std::unique_ptr<QTextDocument> buildSheet(const QList<ExplanationBlock> &blocks,
     link.setAnchor(true);
     link.setFontUnderline(true);
     link.setForeground(QGuiApplication::palette().link());
-    for (qsizetype i = caseType.isEmpty() ? 0 : 1; i < blocks.size(); ++i) {
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
         const ExplanationBlock &block = blocks[i];
+        // The case type's heading: shown above as "案件类型：".
+        if (i == 0 && block.kind == ExplanationBlock::Heading && block.text == caseType)
+            continue;
         switch (block.kind) {
         case ExplanationBlock::Heading:
             addParagraph(cursor, first, heading);
@@ -117,7 +135,7 @@ std::unique_ptr<QTextDocument> buildSheet(const QList<ExplanationBlock> &blocks,
     QTextBlockFormat closing = body;
     closing.setTopMargin(3 * kHeadingGap);
     addParagraph(cursor, first, closing);
-    cursor.insertText(sheetClosingLine(blocks), plain());
+    cursor.insertText(facts.words.closing, plain());
     addParagraph(cursor, first, body);
     cursor.insertText(QString::fromUtf8(maker::kRightsNoticeWithUrl), plain());
     return sheet;

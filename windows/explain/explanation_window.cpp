@@ -107,8 +107,14 @@ ExplanationWindow::ExplanationWindow(QWidget *calculatorWindow)
 
 void ExplanationWindow::setBlocks(const QList<ExplanationBlock> &blocks, const QString &amount)
 {
+    setExplanation(blocks, sheetWordsOf(blocks), amount);
+}
+
+void ExplanationWindow::setExplanation(const QList<ExplanationBlock> &blocks, const SheetWords &words,
+                                       const QString &amount)
+{
     m_blocks = blocks;
-    m_facts = SheetFacts{amount, QDateTime::currentDateTime()};
+    m_facts = SheetFacts{amount, QDateTime::currentDateTime(), words};
     std::unique_ptr<QTextDocument> made = buildSheet(blocks, m_facts);
     made->setDocumentMargin(kSheetMargin);
     QTextDocument *sheet = made.release();
@@ -125,7 +131,7 @@ QString ExplanationWindow::plainText() const { return m_view->document()->toPlai
 
 const QTextDocument *ExplanationWindow::sheet() const { return m_view->document(); }
 
-QString ExplanationWindow::suggestedFileName() const { return explain::suggestedFileName(m_blocks, m_facts); }
+QString ExplanationWindow::suggestedFileName() const { return explain::suggestedFileName(m_facts); }
 
 void ExplanationWindow::present()
 {

@@ -25,8 +25,12 @@ class ExplanationWindow : public QDialog {
 public:
     explicit ExplanationWindow(QWidget *calculatorWindow);
 
-    // Replaces what the window shows with a sheet made now. `amount` is the
-    // amount as read, for the names the save dialogs suggest.
+    // Replaces what the window shows with a sheet made now, headed and closed
+    // by `words`. `amount` is the amount as read, for the names the save
+    // dialogs suggest.
+    void setExplanation(const QList<ExplanationBlock> &blocks, const SheetWords &words, const QString &amount = {});
+    // The same for blocks held without their explanation: the words are
+    // those of their first heading and first citation (sheetWordsOf).
     void setBlocks(const QList<ExplanationBlock> &blocks, const QString &amount = {});
     // The sheet's text, as Ctrl+C copies it.
     QString plainText() const;

@@ -1,5 +1,7 @@
 #include "explain/pdf_text_layer.h"
 
+#include "explain/sheet_pages.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QRawFont>
@@ -185,9 +187,9 @@ QByteArray withIdeographsForRadicals(QByteArray pdf, const QTextDocument &sheet)
 {
     if (!pdf.contains("begincmap"))
         return pdf;
-    // Only the sheet's own characters: an ideograph it draws, for a radical
-    // it does not.
-    const QString text = sheet.toPlainText();
+    // Only the sheet's own characters, its page numbers with them: an
+    // ideograph it draws, for a radical it does not.
+    const QString text = sheet.toPlainText() + pageNumberText(1, 2);
     QSet<char16_t> drawn;
     for (const QChar c : text)
         drawn.insert(c.unicode());

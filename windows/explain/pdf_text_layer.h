@@ -18,8 +18,8 @@ namespace explain {
 //
 // A radical (U+2E80 to U+2FDF) in the PDF's ToUnicode maps becomes the
 // ideograph that shares its glyph in the fonts `sheet` is drawn with, but
-// only an ideograph that the sheet contains, and never a radical that the
-// sheet itself contains. The maps are plain text of fixed-width hexadecimal
+// only an ideograph that the sheet or its page numbers contain, and never a
+// radical that the sheet itself contains. The maps are plain text of fixed-width hexadecimal
 // codes, so the file keeps its length and every offset in it; a PDF without
 // such maps comes back unchanged.
 QByteArray withIdeographsForRadicals(QByteArray pdf, const QTextDocument &sheet);

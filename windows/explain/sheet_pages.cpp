@@ -69,11 +69,16 @@ int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device)
             painter.setFont(QFont(numberFont, device));
             painter.setPen(Qt::black);
             painter.drawText(QRectF(0, pageHeight, paper.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,
-                             QStringLiteral("第 %1 页，共 %2 页").arg(page + 1).arg(pages));
+                             pageNumberText(page + 1, pages));
         }
     }
     painter.end();
     return pages;
+}
+
+QString pageNumberText(int page, int pages)
+{
+    return QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(pages);
 }
 
 QImage sheetPicture(const QTextDocument &sheet, qreal devicePixelRatio)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPageLayout>
+#include <QString>
 
 class QPagedPaintDevice;
 class QTextDocument;
@@ -17,6 +18,9 @@ QPageLayout sheetPageLayout(QPageLayout::Orientation orientation = QPageLayout::
 // each page when there is more than one, above the bottom margin. Returns the number of pages, 0 when
 // the device cannot be painted on.
 int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device);
+
+// "第 1 页，共 2 页": the number under a page of a sheet of several pages.
+QString pageNumberText(int page, int pages);
 
 // The sheet as one picture, as wide as the paper and as tall as its text with
 // the paper's margins, at `devicePixelRatio` device pixels to the pixel of a
