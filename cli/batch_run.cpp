@@ -64,6 +64,13 @@ QByteArray formatted(const QList<sheets::RowResult> &rows, Format format)
         return lines;
     }
     case Format::Csv: return sheets::delimitedText(sheets::tableTexts(rows), u',').toUtf8();
+    case Format::Fee: {
+        // The fee as the window writes it, one a line; a refused row's line is empty.
+        QByteArray lines;
+        for (const sheets::RowResult &row : rows)
+            lines += row.computed() ? row.feeText.toUtf8() + '\n' : QByteArray("\n");
+        return lines;
+    }
     case Format::Tsv: break;
     }
     return sheets::delimitedText(sheets::tableTexts(rows), u'\t').toUtf8();

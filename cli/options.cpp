@@ -93,6 +93,8 @@ Options parseOptions(const QStringList &arguments, QString *error)
                     options.format = Format::Csv;
                 else if (format == QStringLiteral("jsonl"))
                     options.format = Format::Jsonl;
+                else if (format == QStringLiteral("fee"))
+                    options.format = Format::Fee;
                 else {
                     *error = wording::cliUnknownFormatText(format);
                     ok = false;

@@ -6,7 +6,7 @@
 namespace cli {
 
 enum class Mode { Fee, Explain, Json, List, Batch, Help, Version };
-enum class Format { Tsv, Csv, Jsonl };
+enum class Format { Tsv, Csv, Jsonl, Fee };
 
 struct Options {
     Mode mode = Mode::Fee;

@@ -98,7 +98,8 @@ BatchInput readBatch(const QList<Record> &records)
         if (amountColumn < 0)
             amountColumn = typeColumn == 0 ? 1 : 0;
         layout.amountColumn = amountColumn;
-        layout.amountTitle = top.fields.at(amountColumn).trimmed();
+        // A header of a type column alone names no amount column.
+        layout.amountTitle = cell(top, amountColumn).trimmed();
         layout.typeColumn = typeColumn;
         layout.unitPower = unit;
         ++first;

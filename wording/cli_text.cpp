@@ -7,7 +7,7 @@ QString cliHelpText(const QString &program)
     return QStringLiteral(
                "用法：\n"
                "  %1 [--explain | --json] 案件类型 [金额]\n"
-               "  %1 --batch 文件 [--type 案件类型] [--format tsv|csv|jsonl] [-o 输出文件]\n"
+               "  %1 --batch 文件 [--type 案件类型] [--format tsv|csv|jsonl|fee] [-o 输出文件]\n"
                "  %1 --list\n"
                "\n"
                "按《诉讼费用交纳办法》计算诉讼费，按《律师服务收费临时标准》计算律师代理费，"
@@ -24,7 +24,7 @@ QString cliHelpText(const QString &program)
                "  --batch 文件      逐行计算 CSV 或 TSV 文件中的案件，与“批量计算”窗口相同；"
                "文件为 - 时读标准输入\n"
                "  --type 案件类型   批量计算中未写案件类型的行按此类型计算，默认为“财产案件”\n"
-               "  --format 格式     批量计算的输出格式：tsv（默认）、csv 或 jsonl\n"
+               "  --format 格式     批量计算的输出格式：tsv（默认）、csv、jsonl，或 fee（每行只有费用）\n"
                "  -o, --output 文件 批量计算的结果写入文件：.xlsx 为 Excel 工作簿，.csv 为带字节顺序标记的 CSV，"
                "其余按 --format\n"
                "  -h, --help        显示本说明\n"
@@ -52,7 +52,7 @@ QString cliMissingValueText(const QString &option)
 
 QString cliUnknownFormatText(const QString &format)
 {
-    return QStringLiteral("不认识的输出格式“%1”，可用的格式是 tsv、csv 和 jsonl。").arg(format);
+    return QStringLiteral("不认识的输出格式“%1”，可用的格式是 tsv、csv、jsonl 和 fee。").arg(format);
 }
 
 QString cliMissingTypeText() { return QStringLiteral("缺少案件类型。"); }

@@ -52,6 +52,8 @@ COMMANDS = [
     ("too many arguments", ["财产案件", "1", "2"], None, "", None, 2),
     ("explain and json", ["--explain", "--json", "财产案件", "1"], None, "",
      "选项“--explain”和“--json”不能同时使用。\n" + SEE_HELP, 2),
+    ("one fee a line", ["--batch", "-", "--format", "fee"], "离婚案件\t300000\n申请执行\tabc\n财产案件\t1337500\n",
+     "550-- 800\n\n16837\n", None, 1),
     ("unknown format", ["--batch", "-", "--format", "xml"], "", "", None, 2),
     ("missing file", ["--batch", "/nonexistent/cases.csv"], None, "",
      "无法读取文件“/nonexistent/cases.csv”：文件不存在。\n", 2),

@@ -231,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{u"离婚案件\t300000\n财产案件\t1\n", false, 0, 1, 0, 2},
                     LayoutCase{u"300000\t离婚案件\n", false, 1, 0, 0, 1},
                     LayoutCase{u"信用卡纠纷\t12万\n", false, 0, 1, 0, 1},
+                    // A header of a type column alone: the amounts would stand beside it.
+                    LayoutCase{u"案由\n离婚\n", true, 0, 1, 0, 1},
                     LayoutCase{u"\n\n", false, -1, 0, 0, 0}));
 
 }  // namespace
