@@ -22,6 +22,8 @@ for line in sys.stdin:
     t.setdefault(mode, []).append(float(ms)); m.setdefault(mode, []).append(int(rss))
 for mode in ("batch", "bare"):
     print(f"{mode:5s} median {statistics.median(t[mode]):8.1f} ms  peak RSS {statistics.median(m[mode])/1024:7.1f} MiB  ({len(t[mode])} runs)")
-print(f"ratio time batch/bare = {statistics.median(t[\"batch\"]) / statistics.median(t[\"bare\"]):.2f}")
-print(f"ratio peak RSS batch/bare = {statistics.median(m[\"batch\"]) / statistics.median(m[\"bare\"]):.2f}")
+tb, tf = statistics.median(t["batch"]), statistics.median(t["bare"])
+mb, mf = statistics.median(m["batch"]), statistics.median(m["bare"])
+print(f"ratio time batch/bare = {tb / tf:.2f}")
+print(f"ratio peak RSS batch/bare = {mb / mf:.2f}")
 '

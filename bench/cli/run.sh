@@ -24,10 +24,13 @@ import statistics, subprocess, sys, time
 program, bare, amounts, rounds = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 
 def timed(command, stdin=None):
+    source = open(stdin) if stdin else None
     start = time.perf_counter()
-    with open(stdin) if stdin else subprocess.DEVNULL as source:
-        subprocess.run(command, stdin=source, stdout=subprocess.DEVNULL, check=False)
-    return time.perf_counter() - start
+    subprocess.run(command, stdin=source if source else subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=False)
+    elapsed = time.perf_counter() - start
+    if source:
+        source.close()
+    return elapsed
 
 batch = [timed([program, "--batch", "-", "--format", "fee"], amounts) for _ in range(3)]
 floor = [timed([bare], amounts) for _ in range(3)]
