@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
@@ -190,6 +192,33 @@ private slots:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(table, 2, Fee));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("16837\r\n81830\r\n550-- 800\r\n"));
+    }
+
+    void workbookAndCsvAreWrittenBesideTheWindow()
+    {
+        batch::BatchWindow *window = open();
+        QVERIFY(window);
+        pasteByKeys(kSample);
+        QTemporaryDir folder;
+        QSignalSpy finished(window, &batch::BatchWindow::workFinished);
+        const QString workbook = folder.filePath(QStringLiteral("批量计算.xlsx"));
+        QVERIFY(window->exportWorkbook(workbook));
+        QVERIFY(finished.wait(60000));
+        QFile book(workbook);
+        QVERIFY(book.open(QIODevice::ReadOnly));
+        QVERIFY(book.read(2) == "PK");  // a zip, as every workbook is
+        const QString csv = folder.filePath(QStringLiteral("批量计算.csv"));
+        QVERIFY(window->exportCsv(csv));
+        QVERIFY(finished.wait(60000));
+        QFile table(csv);
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QByteArray bytes = table.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QString text = QString::fromUtf8(bytes.mid(3));
+        QVERIFY(text.startsWith(QStringLiteral("序号,案件类型,输入")));
+        QCOMPARE(text.count(QStringLiteral("\r\n")), 6);
+        // Only the two files: no temporary one is left beside them.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     void pdfRepeatsTheHeaderOnEveryPage()

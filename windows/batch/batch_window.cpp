@@ -353,42 +353,30 @@ bool BatchWindow::openFile(const QString &path)
 
 QString BatchWindow::suggestedName() const { return wording::batchTitle(); }
 
-bool BatchWindow::exportWorkbook(const QString &path)
+bool BatchWindow::exportWith(const QString &path, Writer writer)
 {
     if (busy())
         return false;
     auto reason = std::make_shared<QString>();
     const QList<sheets::RowResult> rows = m_model->rows();
     run(rows.size(),
-        [rows, path, reason](std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
-            return sheets::writeBatchWorkbook(rows, path, reason.get(), [&](qsizetype written) {
+        [rows, path, reason, writer](std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
+            return writer(rows, path, reason.get(), [&](qsizetype written) {
                 done.store(written);
                 return !cancel.load();
             });
         },
         [this, path, reason](bool completed) {
+            // A cancel leaves no reason: nothing to tell.
             if (!completed && !reason->isEmpty())
                 explain::reportSaveFailure(this, path, *reason);
         });
     return true;
 }
 
-bool BatchWindow::exportCsv(const QString &path)
-{
-    if (busy())
-        return false;
-    auto reason = std::make_shared<QString>();
-    const QList<sheets::RowResult> rows = m_model->rows();
-    run(rows.size(),
-        [rows, path, reason](std::atomic<qsizetype> &, const std::atomic<bool> &cancel) {
-            return sheets::writeBatchCsv(rows, path, reason.get(), [&](qsizetype) { return !cancel.load(); });
-        },
-        [this, path, reason](bool completed) {
-            if (!completed && !reason->isEmpty())
-                explain::reportSaveFailure(this, path, *reason);
-        });
-    return true;
-}
+bool BatchWindow::exportWorkbook(const QString &path) { return exportWith(path, &sheets::writeBatchWorkbook); }
+
+bool BatchWindow::exportCsv(const QString &path) { return exportWith(path, &sheets::writeBatchCsv); }
 
 bool BatchWindow::exportPdf(const QString &path)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sheets/batch_files.h"
 #include "sheets/batch_input.h"
 #include "explain/explanation_window.h"
 #include "sheets/batch_row.h"
@@ -81,6 +82,9 @@ private:
     // whether it completed (false when cancelled).
     void run(qsizetype total, Work work, std::function<void(bool)> finished);
     void cancel();
+    // Writes the rows to `path` with `writer` beside the window.
+    using Writer = bool (*)(const QList<sheets::RowResult> &, const QString &, QString *, const sheets::Progress &);
+    bool exportWith(const QString &path, Writer writer);
     void setBusy(bool busy);
     QString suggestedName() const;
 
