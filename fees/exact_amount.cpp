@@ -15,7 +15,11 @@ namespace {
 std::string StripLeadingZeros(std::string digits)
 {
     const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string::npos ? std::string() : digits.substr(first);
+    if (first == std::string::npos)
+        return {};
+    if (first > 0)
+        digits.erase(0, first);
+    return digits;
 }
 
 int CompareDigits(const std::string& a, const std::string& b)
@@ -63,7 +67,11 @@ std::string MultiplyDigits(const std::string& a, std::uint64_t factor)
 {
     if (a.empty() || factor == 0)
         return {};
+    // Sums of decimals multiply by a denominator of 1 at every step.
+    if (factor == 1)
+        return StripLeadingZeros(a);
     std::string product;
+    product.reserve(a.size() + 20);
     std::uint64_t carry = 0;
     for (std::size_t i = a.size(); i-- > 0;) {
         const std::uint64_t digit = static_cast<std::uint64_t>(a[i] - '0') * factor + carry;
@@ -150,12 +158,24 @@ ExactAmount ExactAmount::OfBinaryValue(double value)
     exponent -= 53;
     amount.negative_ = value < 0;
     amount.digits_ = std::to_string(mantissa);
-    // 2^-k = 5^k x 10^-k.
-    for (; exponent > 0; --exponent)
-        amount.digits_ = MultiplyDigits(amount.digits_, 2);
-    for (; exponent < 0; ++exponent) {
-        amount.digits_ = MultiplyDigits(amount.digits_, 5);
-        --amount.exponent_;
+    // 2^-k = 5^k x 10^-k. The powers go in as large steps as a digit times
+    // the factor, plus the carry, leaves room for in 64 bits: 9 x 2^59 and
+    // 9 x 5^25 stay below 2^64 with any carry below the factor.
+    constexpr int kTwoStep = 59;
+    constexpr int kFiveStep = 25;
+    while (exponent > 0) {
+        const int step = exponent < kTwoStep ? exponent : kTwoStep;
+        amount.digits_ = MultiplyDigits(amount.digits_, std::uint64_t{1} << step);
+        exponent -= step;
+    }
+    while (exponent < 0) {
+        const int step = -exponent < kFiveStep ? -exponent : kFiveStep;
+        std::uint64_t power = 1;
+        for (int i = 0; i < step; ++i)
+            power *= 5;
+        amount.digits_ = MultiplyDigits(amount.digits_, power);
+        amount.exponent_ -= step;
+        exponent += step;
     }
     amount.Normalize();
     return amount;

@@ -39,7 +39,8 @@ std::unique_ptr<QTextDocument> buildBatchSheet(const QList<sheets::RowResult> &r
     format.setHeaderRowCount(1);
     format.setCellPadding(2);
     format.setCellSpacing(0);
-    format.setBorder(0.5);
+    format.setBorder(1);
+    format.setBorderBrush(Qt::black);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
