@@ -237,7 +237,7 @@ BandEvaluation EvaluateSchedule(const Schedule& schedule, double amount, FeeEnd 
                 break;
             case Multiplicand::ExcessPlusBase:
                 evaluation.multiplicand = amount - lower;
-                evaluation.product = evaluation.multiplicand * rate + base;
+                evaluation.product = ProductPlus(evaluation.multiplicand, rate, base);
                 evaluation.rounded = RoundHalfEven(evaluation.product);
                 evaluation.fee = evaluation.rounded;
                 break;

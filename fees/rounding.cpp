@@ -23,4 +23,9 @@ double RoundHalfEven(double value)
     return std::copysign(static_cast<double>(rounded), value);
 }
 
+double ProductPlus(double a, double b, double c)
+{
+    return a * b + c;
+}
+
 }  // namespace fees

@@ -8,4 +8,10 @@ namespace fees {
 // of the floating-point rounding mode. NaN and infinities come back unchanged.
 double RoundHalfEven(double value);
 
+// a x b + c as the schedules write it: the product rounded to a double, then
+// the sum rounded again, never fused into one multiply-add (which rounds
+// once and can land on the other side of a half yuan). The fee code is
+// compiled without floating-point contraction; this is where it shows.
+double ProductPlus(double a, double b, double c);
+
 }  // namespace fees

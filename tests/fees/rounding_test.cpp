@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
 #include <limits>
 
 namespace fees_test {
@@ -84,6 +85,30 @@ INSTANTIATE_TEST_SUITE_P(Modes, RoundHalfEvenUnderMode,
                              default: return "ToNearest";
                              }
                          });
+
+// The fee code rounds a product before adding to it. A fused multiply-add
+// (which a compiler may emit where contraction is allowed, as on arm64)
+// rounds once: these cases tell the two apart, so the test fails in a build
+// that contracts.
+struct ProductPlusCase {
+    double a, b, c;
+    double twoRoundings;
+};
+
+TEST(ProductPlusTest, RoundsTheProductBeforeTheSum)
+{
+    const double nearOne = std::ldexp(1.0, -27);
+    for (const ProductPlusCase &p : {
+             // (1 + 2^-27)(1 - 2^-27) = 1 - 2^-54, a tie that rounds to 1.
+             ProductPlusCase{1 + nearOne, 1 - nearOne, -1, 0.0},
+             // 0.1 x 10 rounds to exactly 1; unrounded it lies 2^-54 above.
+             ProductPlusCase{0.1, 10, -1, 0.0},
+         }) {
+        EXPECT_EQ(fees::ProductPlus(p.a, p.b, p.c), p.twoRoundings);
+        // The case is one that a single rounding would give differently.
+        EXPECT_NE(std::fma(p.a, p.b, p.c), p.twoRoundings);
+    }
+}
 
 }  // namespace
 }  // namespace fees_test
