@@ -30,6 +30,7 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream xdotool x11-utils
   openssl passwd procps
   libxlsxwriter-dev python3-openpyxl python3-jsonschema
+  g++-aarch64-linux-gnu qemu-user-static
 )
 # The fee tests check that reading and writing amounts ignores the locale.
 test_locales=(zh_CN.UTF-8 de_DE.UTF-8 fr_FR.UTF-8)
