@@ -18,14 +18,9 @@ namespace {
 
 QString explanationText(const sheets::RowResult &row)
 {
-    const wording::CaseTypeEntry &entry = wording::caseTypeEntry(*row.type);
-    const wording::FeeBoxNames names = wording::feeBoxNames(entry.calculator);
-    // Formatted as the batch window formats a row for the explanation window.
-    const fees::Explanation explanation = sheets::explainRow(row);
-    const QList<explain::ExplanationBlock> blocks =
-        explain::formatExplanation(entry.text, explanation, {names.whole, names.low, names.high});
-    const QStringList lines = explain::sheetLines(blocks, explain::sheetWords(entry.text, explanation),
-                                                  QDateTime::currentDateTime(),
+    // The sheet the batch window's explanation window shows for the same row.
+    const sheets::RowExplanation explained = sheets::explainedRow(row);
+    const QStringList lines = explain::sheetLines(explained.blocks, explained.words, QDateTime::currentDateTime(),
                                                   QString::fromUtf8(maker::kRightsNoticeWithUrl));
     return lines.join(u'\n') + u'\n';
 }

@@ -104,13 +104,12 @@ AmountCell readAmountCell(QStringView cell, int unitPower)
     if (text.endsWith(QStringLiteral("元")))
         text.chop(1);
     text = text.trimmed();
-    if (text.endsWith(QStringLiteral("万")) || text.endsWith(QStringLiteral("亿")) || text.endsWith(QStringLiteral("万元"))
-        || text.contains(QStringLiteral("千")) || text.contains(QStringLiteral("百")))
+    // "12万元" has lost its 元 above.
+    if (text.endsWith(QStringLiteral("万")) || text.endsWith(QStringLiteral("亿")) || text.contains(QStringLiteral("千"))
+        || text.contains(QStringLiteral("百")))
         return refused(AmountRefusal::UnitWord);
     if (text.startsWith(u'-') || text.startsWith(u'−') || (text.startsWith(u'(') && text.endsWith(u')')))
         return refused(AmountRefusal::Negative);
-    if (text.startsWith(u'¥') || text.startsWith(u'￥'))
-        text.remove(0, 1);
 
     const qsizetype exponent = text.indexOf(u'E', 0, Qt::CaseInsensitive);
     if (exponent > 0 && isAsciiDigit(text.front()))

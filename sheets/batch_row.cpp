@@ -89,6 +89,7 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower)
         const TypeReading reading = readCaseType(row.type);
         result.type = reading.type;
         result.typeMatch = reading.match;
+        result.typeCandidates = reading.candidates;
         if (reading.match == TypeMatch::Unknown)
             result.refusal = RowRefusal::UnknownType;
         if (reading.match == TypeMatch::Ambiguous)
@@ -142,6 +143,16 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower)
 fees::Explanation explainRow(const RowResult &row)
 {
     return explain(row.type.value_or(CaseType::Property), row.amountDecimal.toStdString());
+}
+
+RowExplanation explainedRow(const RowResult &row)
+{
+    const wording::CaseTypeEntry &entry = wording::caseTypeEntry(row.type.value_or(CaseType::Property));
+    const wording::FeeBoxNames names = wording::feeBoxNames(entry.calculator);
+    const fees::Explanation explanation = explainRow(row);
+    return {explain::formatExplanation(entry.text, explanation, {names.whole, names.low, names.high}),
+            explain::sheetWords(entry.text, explanation),
+            explanation.typed ? fromStd(fees::NumberText(explanation.reading.amount)) : QString()};
 }
 
 }  // namespace sheets

@@ -5,6 +5,7 @@
 #include "sheets/batch_input.h"
 #include "sheets/case_type_reading.h"
 #include "wording/case_types.h"
+#include "wording/explanation_text.h"
 
 #include <QString>
 
@@ -32,6 +33,7 @@ struct RowResult {
     QString input;     // the amount cell as given
     std::optional<wording::CaseType> type;
     TypeMatch typeMatch = TypeMatch::Entry;
+    QList<wording::CaseType> typeCandidates;  // an ambiguous type cell: what it could mean
     RowRefusal refusal = RowRefusal::None;
     AmountRefusal amountRefusal = AmountRefusal::None;
     int unitPower = 0;
@@ -63,6 +65,16 @@ RowResult computeRow(const BatchRow &row, wording::CaseType defaultType, int uni
 // The explanation of a computed row, as a fee box of the calculator window
 // explains the same input.
 fees::Explanation explainRow(const RowResult &row);
+
+// That explanation as its sheet shows it: the blocks formatted with the fee
+// box names of the row's calculator, the sheet's words, and the amount read
+// as the box echoes it (empty for fees that read none), for file names.
+struct RowExplanation {
+    QList<explain::ExplanationBlock> blocks;
+    explain::SheetWords words;
+    QString amount;
+};
+RowExplanation explainedRow(const RowResult &row);
 
 // Does the case type read an amount at all? (The fixed fees do not.)
 bool readsAmount(wording::CaseType type);

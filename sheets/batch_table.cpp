@@ -40,17 +40,6 @@ QString amountRefusalText(const RowResult &row)
     return wording::notANumberText(cell);
 }
 
-// Entries a short name could mean.
-QStringList entriesFor(const QString &name)
-{
-    QStringList entries;
-    for (const wording::CaseTypeEntry &entry : wording::caseTypes()) {
-        if (entry.text.contains(name) || (name == QStringLiteral("申请执行") && entry.text.endsWith(QStringLiteral("执行"))))
-            entries << entry.text;
-    }
-    return entries;
-}
-
 }  // namespace
 
 QString exactText(const fees::ExactAmount &amount) { return QString::fromStdString(amount.Text()); }
@@ -66,8 +55,12 @@ QString noteText(const RowResult &row)
 {
     if (row.refusal == RowRefusal::UnknownType)
         return wording::unknownTypeText(row.typeCell.trimmed());
-    if (row.refusal == RowRefusal::AmbiguousType)
-        return wording::ambiguousTypeText(row.typeCell.trimmed(), entriesFor(row.typeCell.trimmed()));
+    if (row.refusal == RowRefusal::AmbiguousType) {
+        QStringList entries;
+        for (wording::CaseType type : row.typeCandidates)
+            entries << wording::caseTypeText(type);
+        return wording::ambiguousTypeText(row.typeCell.trimmed(), entries);
+    }
     QStringList notes;
     notes << typeNote(row);
     if (row.refusal == RowRefusal::Amount) {

@@ -2,6 +2,7 @@
 
 #include "wording/case_types.h"
 
+#include <QList>
 #include <QStringView>
 
 #include <optional>
@@ -20,6 +21,8 @@ enum class TypeMatch {
 struct TypeReading {
     std::optional<wording::CaseType> type;
     TypeMatch match = TypeMatch::Unknown;
+    // Ambiguous: the entries the name could mean.
+    QList<wording::CaseType> candidates;
 };
 
 // The case type a cell names. A cause of action is taken only where its fee

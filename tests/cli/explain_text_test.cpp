@@ -34,9 +34,7 @@ struct Case {
 QList<explain::ExplanationBlock> blocksOf(const sheets::RowResult &row)
 {
     // As the batch window formats a row for the explanation window.
-    const wording::CaseTypeEntry &entry = wording::caseTypeEntry(*row.type);
-    const wording::FeeBoxNames names = wording::feeBoxNames(entry.calculator);
-    return explain::formatExplanation(entry.text, sheets::explainRow(row), {names.whole, names.low, names.high});
+    return sheets::explainedRow(row).blocks;
 }
 
 class ExplainText : public testing::TestWithParam<Case> {};

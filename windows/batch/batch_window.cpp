@@ -6,7 +6,6 @@
 #include "explain/save_dialogs.h"
 #include "explain/sheet_files.h"
 #include "explain/sheet_pages.h"
-#include "fees/fee_text.h"
 #include "resources/app_identity.h"
 #include "sheets/batch_files.h"
 #include "sheets/batch_table.h"
@@ -35,7 +34,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
@@ -65,8 +63,7 @@ BatchWindow::BatchWindow(QWidget *parent)
       m_summary(new QLabel(this)),
       m_progress(new QProgressBar(this)),
       m_cancel(new QPushButton(QStringLiteral("取消"), this)),
-      m_tick(new QTimer(this)),
-      m_clock(new QElapsedTimer)
+      m_tick(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmBatch"));
     setWindowTitle(QStringLiteral("批量计算"));
@@ -126,7 +123,7 @@ BatchWindow::BatchWindow(QWidget *parent)
 
     m_tick->setInterval(100);
     connect(m_tick, &QTimer::timeout, this, [this] {
-        if (m_clock->elapsed() < kShowProgressAfterMs)
+        if (m_clock.elapsed() < kShowProgressAfterMs)
             return;
         m_progress->show();
         m_cancel->show();
@@ -150,7 +147,6 @@ BatchWindow::~BatchWindow()
     if (m_cancelled)
         m_cancelled->store(true);
     m_watcher.waitForFinished();
-    delete m_clock;
 }
 
 void BatchWindow::buildTools()
@@ -323,10 +319,7 @@ void BatchWindow::copy()
 
 void BatchWindow::askOpenFile()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开 CSV/TSV"), folder,
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开 CSV/TSV"), explain::fileDialogFolder(),
                                                       QStringLiteral("表格文本 (*.csv *.tsv *.txt);;所有文件 (*)"));
     if (!path.isEmpty())
         openFile(path);
@@ -440,16 +433,10 @@ void BatchWindow::explainRow(int row)
     const sheets::RowResult &result = m_model->rows().at(row);
     if (!result.computed() || !result.type)
         return;
-    const wording::CaseTypeEntry &entry = wording::caseTypeEntry(*result.type);
-    const wording::FeeBoxNames names = wording::feeBoxNames(entry.calculator);
-    const fees::Explanation explanation = sheets::explainRow(result);
     if (!m_explanation)
         m_explanation = new explain::ExplanationWindow(this);
-    const QString amount =
-        explanation.typed ? QString::fromStdString(fees::NumberText(explanation.reading.amount)) : QString();
-    m_explanation->setExplanation(
-        explain::formatExplanation(entry.text, explanation, {names.whole, names.low, names.high}),
-        explain::sheetWords(entry.text, explanation), amount);
+    const sheets::RowExplanation explained = sheets::explainedRow(result);
+    m_explanation->setExplanation(explained.blocks, explained.words, explained.amount);
     m_explanation->present();
 }
 
@@ -482,7 +469,7 @@ void BatchWindow::run(qsizetype total, Work work, std::function<void(bool)> fini
     m_progress->setRange(0, int(std::max<qsizetype>(total, 1)));
     m_progress->setValue(0);
     setBusy(true);
-    m_clock->start();
+    m_clock.start();
     m_tick->start();
     const auto done = m_done;
     const auto cancelled = m_cancelled;

@@ -5,6 +5,7 @@
 #include "explain/explanation_window.h"
 #include "sheets/batch_row.h"
 
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +19,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QTimer;
 class QToolBar;
 
 
@@ -103,8 +105,8 @@ private:
     std::shared_ptr<std::atomic<qsizetype>> m_done;
     std::shared_ptr<std::atomic<bool>> m_cancelled;
     std::function<void(bool)> m_finished;
-    class QTimer *m_tick;
-    class QElapsedTimer *m_clock;
+    QTimer *m_tick;
+    QElapsedTimer m_clock;
 };
 
 }  // namespace batch

@@ -19,7 +19,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolBar>

@@ -7,15 +7,16 @@
 
 namespace explain {
 
+QString fileDialogFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() || !QDir(documents).exists() ? QDir::homePath() : documents;
+}
+
 QString askSavePath(QWidget *parent, const QString &caption, const QString &suggestedName, const QString &suffix,
                     const QString &filter)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // Started from a folder the user cannot write to, the suggested name
-    // would fail: without a documents folder, the home folder.
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    QFileDialog dialog(parent, caption, QDir(folder).filePath(suggestedName + u'.' + suffix), filter);
+    QFileDialog dialog(parent, caption, QDir(fileDialogFolder()).filePath(suggestedName + u'.' + suffix), filter);
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -13,6 +13,11 @@ namespace explain {
 QString askSavePath(QWidget *parent, const QString &caption, const QString &suggestedName, const QString &suffix,
                     const QString &filter);
 
+// Where the file dialogs open: the documents folder, or the home folder
+// where there is none (started from a folder the user cannot write to, a
+// suggested name there would fail).
+QString fileDialogFolder();
+
 // Tells the user that `path` could not be written, and why.
 void reportSaveFailure(QWidget *parent, const QString &path, const QString &reason);
 
