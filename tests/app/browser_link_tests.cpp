@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QPushButton>
@@ -435,6 +436,9 @@ void BrowserLinkTests::sandboxedAsNormalUser()
     // (the guards end in the reverse order).
     const auto removeUser = qScopeGuard([&user] {
         QProcess::execute(QStringLiteral("userdel"), {user});
+        // With no XDG_RUNTIME_DIR of its own, Qt made one for that user in
+        // the temporary folder: it goes with the user.
+        QDir(QDir::tempPath() + QStringLiteral("/runtime-") + user).removeRecursively();
     });
     // Whatever happens, nothing of that user's outlives the test.
     const auto endAll = qScopeGuard([&user] {
