@@ -2,6 +2,7 @@
 
 #include "case_json.h"
 #include "console.h"
+#include "fee_lines.h"
 #include "sheets/batch_files.h"
 #include "sheets/batch_input.h"
 #include "sheets/batch_row.h"
@@ -76,28 +77,51 @@ QByteArray formatted(const QList<sheets::RowResult> &rows, Format format)
     return sheets::delimitedText(sheets::tableTexts(rows), u'\t').toUtf8();
 }
 
-bool write(const QList<sheets::RowResult> &rows, const Options &options)
+// Where the output goes decides its form before --format does: a workbook
+// for NAME.xlsx, the batch window's CSV for NAME.csv without --format.
+enum class Target { Text, Workbook, BatchCsv };
+
+Target targetOf(const Options &options)
+{
+    const QString suffix = QFileInfo(options.output).suffix().toLower();
+    if (options.output.isEmpty())
+        return Target::Text;
+    if (suffix == QStringLiteral("xlsx"))
+        return Target::Workbook;
+    if (suffix == QStringLiteral("csv") && !options.formatGiven)
+        return Target::BatchCsv;
+    return Target::Text;
+}
+
+bool reportUnwritable(const Options &options, const QString &reason)
+{
+    writeErr(wording::cliUnwritableFileText(options.output, reason) + u'\n');
+    return false;
+}
+
+bool writeText(const QByteArray &text, const Options &options)
 {
     if (options.output.isEmpty()) {
-        writeOutBytes(formatted(rows, options.format));
+        writeOutBytes(text);
         return std::fflush(stdout) == 0;
     }
+    QSaveFile file(options.output);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) >= 0 && file.commit())
+        return true;
+    return reportUnwritable(options, file.errorString());
+}
+
+bool write(const QList<sheets::RowResult> &rows, const Options &options)
+{
     QString reason;
-    const QString suffix = QFileInfo(options.output).suffix().toLower();
-    bool written = false;
-    if (suffix == QStringLiteral("xlsx")) {
-        written = sheets::writeBatchWorkbook(rows, options.output, &reason);
-    } else if (suffix == QStringLiteral("csv") && !options.formatGiven) {
-        written = sheets::writeBatchCsv(rows, options.output, &reason);
-    } else {
-        QSaveFile file(options.output);
-        written = file.open(QIODevice::WriteOnly) && file.write(formatted(rows, options.format)) >= 0 && file.commit();
-        if (!written)
-            reason = file.errorString();
+    switch (targetOf(options)) {
+    case Target::Workbook:
+        return sheets::writeBatchWorkbook(rows, options.output, &reason) || reportUnwritable(options, reason);
+    case Target::BatchCsv:
+        return sheets::writeBatchCsv(rows, options.output, &reason) || reportUnwritable(options, reason);
+    case Target::Text: break;
     }
-    if (!written)
-        writeErr(wording::cliUnwritableFileText(options.output, reason) + u'\n');
-    return written;
+    return writeText(formatted(rows, options.format), options);
 }
 
 }  // namespace
@@ -119,6 +143,14 @@ int runBatch(const Options &options)
     const std::optional<QByteArray> bytes = readInput(options.batchFile);
     if (!bytes)
         return kExitUsage;
+    if (options.format == Format::Fee && targetOf(options) == Target::Text) {
+        if (const std::optional<FeeLines> lines = feeLines(*bytes, defaultType)) {
+            if (!writeText(lines->fees, options))
+                return kExitUsage;
+            writeErr(lines->reasons);
+            return lines->refused ? kExitRefused : kExitComputed;
+        }
+    }
     const QString text = sheets::decodeSpreadsheetText(*bytes);
     const sheets::BatchInput input = sheets::readBatch(sheets::parseDelimited(text, sheets::detectSeparator(text)));
     QList<sheets::RowResult> rows;

@@ -3,35 +3,16 @@
 #include "fees/fee_text.h"
 #include "fees/fixed_fees.h"
 #include "fees/uppercase_amount.h"
+#include "sheets/shown_fee.h"
 
 namespace sheets {
 namespace {
 
 using wording::CaseType;
 
-std::optional<fees::FixedFee> fixedFee(CaseType type)
-{
-    switch (type) {
-    case CaseType::NonProperty: return fees::FixedFee::NonProperty;
-    case CaseType::LabourDispute: return fees::FixedFee::LabourDispute;
-    case CaseType::JurisdictionObjection: return fees::FixedFee::JurisdictionObjection;
-    case CaseType::AdministrativeTrademarkPatent: return fees::FixedFee::AdministrativeTrademarkPatent;
-    case CaseType::AdministrativeOther: return fees::FixedFee::AdministrativeOther;
-    case CaseType::ExecutionWithoutAmount: return fees::FixedFee::ExecutionWithoutAmount;
-    case CaseType::PublicSummons: return fees::FixedFee::PublicSummons;
-    case CaseType::ArbitralAward: return fees::FixedFee::ArbitralAward;
-    case CaseType::MaritimeLiabilityFund: return fees::FixedFee::MaritimeLiabilityFund;
-    case CaseType::MaritimeInjunction: return fees::FixedFee::MaritimeInjunction;
-    case CaseType::MaritimeLienSummons: return fees::FixedFee::MaritimeLienSummons;
-    case CaseType::MaritimeClaimRegistration: return fees::FixedFee::MaritimeClaimRegistration;
-    case CaseType::MaritimeGeneralAverage: return fees::FixedFee::MaritimeGeneralAverage;
-    default: return std::nullopt;
-    }
-}
-
 fees::Explanation explain(CaseType type, const std::string &typed)
 {
-    if (const std::optional<fees::FixedFee> fee = fixedFee(type))
+    if (const std::optional<fees::FixedFee> fee = fixedFeeOf(type))
         return fees::ExplainFixedFee(*fee);
     switch (type) {
     case CaseType::Divorce: return fees::ExplainDivorce(typed);
@@ -73,7 +54,7 @@ QString fromStd(const std::string &text) { return QString::fromStdString(text); 
 
 }  // namespace
 
-bool readsAmount(CaseType type) { return !fixedFee(type).has_value(); }
+bool readsAmount(CaseType type) { return !fixedFeeOf(type).has_value(); }
 
 RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower)
 {
@@ -117,15 +98,17 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower)
         result.amountIgnored = !row.amount.trimmed().isEmpty();
     }
 
+    // The shown fee from the window's own function; the explanation gives
+    // what it is set beside (the exact result, the halves).
     const fees::Explanation explanation = explain(type, typed);
     // An intellectual property case with amount 0 has no amount either.
     if (type == CaseType::IntellectualProperty && result.amount == 0)
         result.amountRead = false;
-    result.low = explanation.shownLow;
-    result.high = explanation.shownHigh;
-    result.range = explanation.range;
-    result.feeText = explanation.shownText.empty() ? fromStd(fees::RangeText(result.low, result.high))
-                                                   : fromStd(explanation.shownText);
+    const ShownFee shown = shownFee(type, result.amount);
+    result.low = shown.low;
+    result.high = shown.high;
+    result.range = shown.range;
+    result.feeText = fromStd(shown.text);
     result.exact = explanation.exact;
     if (!explanation.halvings.empty()) {
         result.halved = true;

@@ -2,7 +2,7 @@
 and exit status each must give.
 
 Usage: cli_cases.py PROGRAM SCHEMA GROUP
-GROUP is one of: commands, schema, jsonl, gbk, unreadable.
+GROUP is one of: commands, schema, jsonl, gbk, unreadable, fee_lines.
 """
 
 import json
@@ -176,7 +176,62 @@ def unreadable():
         check("locked", (code, out, err), (2, "", f"无法读取文件“{path}”：没有读取它的权限。\n"), "run")
 
 
-{"commands": commands, "schema": schema, "jsonl": jsonl, "gbk": gbk, "unreadable": unreadable}[GROUP]()
+# Inputs for `--format fee`, which reads a plain column of amounts line by
+# line: each must give what the whole batch reader gives (the fee column of
+# the TSV), with the same reasons and status. Bytes, as files hold them.
+FEE_LINE_INPUTS = [
+    ("plain lines", b"1337500\n0\n150000\n", "16837\n50\n3300\n"),
+    ("no final line break", b"150000", "3300\n"),
+    ("CRLF and blank lines", b"\r\n150000\r\n\r\n   \r\n1337500\r\n", "3300\n16837\n"),
+    ("byte-order mark", b"\xef\xbb\xbf150000\n", "3300\n"),
+    ("zeros the cell reader drops", b"0012.50\n000\n150000.000\n", None),
+    ("amount title", "金额\n150000\n".encode(), "3300\n"),
+    ("title with 万元", "标的额（万元）\n133.75\n15\n".encode(), "16837\n3300\n"),
+    ("marked and full-width amounts", "¥150000\n１５００００\n150000元\n".encode(), "3300\n3300\n3300\n"),
+    ("refusals with line numbers", "150000\n12万\n12.\n-5\n#N/A\n1337500\n".encode(), "3300\n\n\n\n\n16837\n"),
+    ("beyond a double", b"1" + b"0" * 400 + b"\n150000\n", "\n3300\n"),
+    ("grouped amounts take the whole reader", b"1,337,500\n150000\n", None),
+    ("quoted cells take the whole reader", b"\"150000\"\n\"1337\n500\"\n", None),
+    ("lone carriage returns", b"150000\r1337500\r", "3300\n16837\n"),
+    ("type title alone", "案件类型\n离婚案件\n".encode(), None),
+    ("a type column", "离婚案件\t300000\n150000\n".encode(), None),
+    ("GBK", "金额\n150000\n约5万\n".encode("gbk"), "3300\n\n"),
+]
+
+
+def fee_column(tsv):
+    rows = [line.split("\t") for line in tsv.split("\r\n")[1:] if line]
+    return "".join(row[4] + "\n" for row in rows)
+
+
+def compare_fee_lines(name, data, extra=()):
+    fee = run(["--batch", "-", "--format", "fee", *extra], data)
+    whole = run(["--batch", "-", *extra], data)
+    check(name, fee[0], fee_column(whole[0]), "fees against the whole reader's")
+    check(name, fee[1:], whole[1:], "reasons and status against the whole reader's")
+    return fee
+
+
+def fee_lines():
+    for name, data, expected in FEE_LINE_INPUTS:
+        out, _, _ = compare_fee_lines(name, data)
+        check(name, out, expected, "fees")
+    # Every case type over whole ranges of amounts: each band and its edges,
+    # halves of a yuan and a fen, and amounts beyond the last band.
+    amounts = [str(n) for n in range(0, 60001, 7)]
+    amounts += [f"{n}.5" for n in range(0, 3001, 3)] + [f"{n / 100:.2f}" for n in range(0, 5001, 11)]
+    for power in range(2, 16):
+        for lead in range(1, 10):
+            base = lead * 10 ** power
+            amounts += [str(base - 1), str(base), str(base + 1), f"{base}.5", f"{base - 1}.99", f"{base}.01"]
+    data = ("\n".join(amounts) + "\n").encode()
+    types = run(["--list"])[0].split()
+    for case_type in types:
+        compare_fee_lines(f"sweep of {case_type}", data, ["--type", case_type])
+
+
+{"commands": commands, "schema": schema, "jsonl": jsonl, "gbk": gbk, "unreadable": unreadable,
+ "fee_lines": fee_lines}[GROUP]()
 for failure in failures:
     print(failure)
 sys.exit(1 if failures else 0)

@@ -1,0 +1,144 @@
+#include "fee_lines.h"
+
+#include "fees/amount_reading.h"
+#include "sheets/batch_input.h"
+#include "sheets/batch_row.h"
+#include "sheets/batch_table.h"
+#include "sheets/delimited_text.h"
+#include "sheets/shown_fee.h"
+#include "wording/batch_text.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace cli {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits, and a point with digits after it: nothing for the cell reader to
+// take away or refuse.
+bool plainAmount(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    if (i == 0)
+        return false;
+    if (i == text.size())
+        return true;
+    if (text[i] != '.' || i + 1 == text.size())
+        return false;
+    for (++i; i < text.size(); ++i) {
+        if (!isDigit(text[i]))
+            return false;
+    }
+    return true;
+}
+
+// A plain amount as the cell reader gives its digits: leading zeros of the
+// whole part and trailing zeros of the fraction dropped ("0012.50" -> "12.5").
+std::string_view cellDigits(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    std::size_t begin = 0;
+    const std::size_t wholeEnd = point == std::string_view::npos ? text.size() : point;
+    while (wholeEnd - begin > 1 && text[begin] == '0')
+        ++begin;
+    if (point == std::string_view::npos)
+        return text.substr(begin);
+    std::size_t end = text.size();
+    while (end > point + 1 && text[end - 1] == '0')
+        --end;
+    if (end == point + 1)
+        end = point;
+    return text.substr(begin, end - begin);
+}
+
+// Quotes and separators make cells of a line, and a carriage return inside
+// a line ends a record on its own: the whole reader's work.
+bool splitsCells(std::string_view text) { return text.find_first_of("\"\t,;\r") != std::string_view::npos; }
+
+bool isAscii(std::string_view text)
+{
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<FeeLines> feeLines(const QByteArray &input, wording::CaseType defaultType)
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    const bool marked = input.startsWith(bom);
+    const QByteArray bytes = marked ? input.mid(bom.size()) : input;
+    // Plain lines are ASCII; the text's encoding matters from the first other line on.
+    std::optional<bool> utf8;
+    if (marked)
+        utf8 = true;
+
+    FeeLines result;
+    result.fees.reserve(bytes.size());
+    bool first = true;  // the first line with text may be the column's title
+    int unitPower = 0;
+    int line = 0;
+    const char *data = bytes.constData();
+    const std::size_t size = std::size_t(bytes.size());
+    for (std::size_t start = 0; start < size;) {
+        const char *newline = static_cast<const char *>(std::memchr(data + start, '\n', size - start));
+        const std::size_t end = newline ? std::size_t(newline - data) : size;
+        std::string_view text(data + start, end - start);
+        start = end + 1;
+        ++line;
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        if (text.empty())
+            continue;
+
+        if (unitPower == 0 && plainAmount(text)) {
+            const fees::AmountReading reading = fees::ReadLeadingAmount(cellDigits(text));
+            if (!reading.outOfRange) {
+                first = false;
+                result.fees += sheets::shownFee(defaultType, reading.amount).text;
+                result.fees += '\n';
+                continue;
+            }
+        }
+        if (splitsCells(text))
+            return std::nullopt;
+        if (!utf8 && !isAscii(text)) {
+            QString encoding;
+            sheets::decodeSpreadsheetText(bytes, &encoding);
+            utf8 = encoding == QStringLiteral("UTF-8");
+        }
+        if (utf8 == false)
+            return std::nullopt;
+        const QString cell = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        if (cell.trimmed().isEmpty())
+            continue;
+        if (first) {
+            first = false;
+            const int power = sheets::amountTitleUnit(cell);
+            if (power >= 0) {
+                unitPower = power;
+                continue;
+            }
+            if (sheets::isTypeTitle(cell))
+                return std::nullopt;
+        }
+        const sheets::RowResult row = sheets::computeRow({line, QString(), cell}, defaultType, unitPower);
+        if (row.computed()) {
+            result.fees += row.feeText.toUtf8();
+        } else {
+            result.refused = true;
+            result.reasons += wording::refusedLineText(row.line, sheets::noteText(row)) + u'\n';
+        }
+        result.fees += '\n';
+    }
+    return result;
+}
+
+}  // namespace cli
