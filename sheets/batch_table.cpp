@@ -2,6 +2,8 @@
 
 #include "fees/fee_text.h"
 
+#include <charconv>
+
 namespace sheets {
 namespace {
 
@@ -70,7 +72,7 @@ QString noteText(const RowResult &row)
             notes << wording::amountIgnoredText();
         if (row.unitPower > 0 && row.amountRead)
             notes << wording::unitAppliedText(row.input.trimmed(), row.amountDecimal);
-        const QString exact = exactRangeText(row.exact);
+        const QString exact = row.difference == Difference::None ? QString() : exactRangeText(row.exact);
         switch (row.difference) {
         case Difference::None: break;
         case Difference::Rounding: notes << wording::roundingText(exact); break;
@@ -109,7 +111,10 @@ std::optional<double> cellNumber(const RowResult &row, int index, BatchColumn co
     auto exactNumber = [](const fees::ExactRange &range) -> std::optional<double> {
         if (!(range.low == range.high))
             return std::nullopt;
-        return QString::fromStdString(range.low.Text(2)).toDouble();
+        const std::string text = range.low.Text(2);
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
     };
     switch (column) {
     case BatchColumn::Index: return index;
@@ -145,22 +150,29 @@ std::optional<double> cellNumber(const RowResult &row, int index, BatchColumn co
 BatchTotals batchTotals(const QList<RowResult> &rows)
 {
     BatchTotals totals;
-    // Whole yuan add up exactly in a double up to 2^53; beyond, and for the
-    // halves, the sums are kept exact.
-    for (const RowResult &row : rows) {
-        if (!row.computed()) {
-            ++totals.refused;
-            continue;
-        }
-        ++totals.computed;
-        totals.fees.low = totals.fees.low + fees::ExactAmount::FromDouble(row.low);
-        totals.fees.high = totals.fees.high + fees::ExactAmount::FromDouble(row.high);
-        if (row.halved) {
-            totals.halves.low = totals.halves.low + row.half.low;
-            totals.halves.high = totals.halves.high + row.half.high;
-        }
-    }
+    for (const RowResult &row : rows)
+        addToTotals(totals, row);
     return totals;
+}
+
+void addToTotals(BatchTotals &totals, const RowResult &row, int sign)
+{
+    if (!row.computed()) {
+        totals.refused += sign;
+        return;
+    }
+    totals.computed += sign;
+    // Whole yuan add up exactly in a double only up to 2^53; the sums are
+    // kept exact, the halves too.
+    const auto add = [sign](fees::ExactAmount &sum, const fees::ExactAmount &term) {
+        sum = sign > 0 ? sum + term : sum - term;
+    };
+    add(totals.fees.low, fees::ExactAmount::FromDouble(row.low));
+    add(totals.fees.high, fees::ExactAmount::FromDouble(row.high));
+    if (row.halved) {
+        add(totals.halves.low, row.half.low);
+        add(totals.halves.high, row.half.high);
+    }
 }
 
 QString summaryLine(const BatchTotals &totals)

@@ -34,6 +34,9 @@ struct BatchTotals {
     fees::ExactRange halves; // the sum of the halves, low and high ends
 };
 BatchTotals batchTotals(const QList<RowResult> &rows);
+// Adds one row to the totals, or with `sign` -1 takes it away again (the
+// result an edit replaces).
+void addToTotals(BatchTotals &totals, const RowResult &row, int sign = 1);
 QString summaryLine(const BatchTotals &totals);
 
 // The whole table as rows of cell texts, the titles first.

@@ -85,22 +85,38 @@ QChar detectSeparator(QStringView text)
 QList<Record> parseDelimited(QStringView text, QChar separator)
 {
     QList<Record> records;
+    records.reserve(text.count(u'\n') + 1);
     Record record;
     QString field;
     int line = 1;
     record.line = line;
     bool quoted = false;
     bool fieldStarted = false;  // the record has a field or separator
+    // An unquoted field is taken whole from the text, from its first
+    // character to the separator or line break that ends it.
+    qsizetype plainStart = -1;
     const qsizetype n = text.size();
+    auto takePlain = [&](qsizetype end) {
+        if (plainStart >= 0) {
+            if (field.isEmpty())
+                field = text.mid(plainStart, end - plainStart).toString();
+            else
+                field += text.mid(plainStart, end - plainStart);
+            plainStart = -1;
+        }
+    };
     auto endField = [&] {
-        record.fields << field;
-        field.clear();
+        record.fields << std::move(field);
+        field = QString();
     };
     auto endRecord = [&] {
         if (fieldStarted || !field.isEmpty())
             endField();
-        records << record;
+        // The next record most likely has as many fields as this one.
+        const qsizetype width = record.fields.size();
+        records << std::move(record);
         record = Record();
+        record.fields.reserve(width);
         fieldStarted = false;
     };
     for (qsizetype i = 0; i < n; ++i) {
@@ -120,22 +136,25 @@ QList<Record> parseDelimited(QStringView text, QChar separator)
             }
             continue;
         }
-        if (c == u'"' && field.isEmpty()) {
+        if (c == u'"' && plainStart < 0 && field.isEmpty()) {
             quoted = true;
             fieldStarted = true;
         } else if (c == separator) {
+            takePlain(i);
             fieldStarted = true;
             endField();
         } else if (c == u'\r' || c == u'\n') {
+            takePlain(i);
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
             endRecord();
             ++line;
             record.line = line;
-        } else {
-            field += c;
+        } else if (plainStart < 0) {
+            plainStart = i;
         }
     }
+    takePlain(n);
     if (fieldStarted || !field.isEmpty())
         endRecord();
     return records;

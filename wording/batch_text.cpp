@@ -147,6 +147,11 @@ QString summaryText(int computed, int refused, const QString &feeSum, const QStr
         .arg(feeSum, halfSum);
 }
 
+QString summaryPendingText(qsizetype rows)
+{
+    return QStringLiteral("共 %1 行，正在合计……").arg(rows);
+}
+
 QString sumRangeText(const QString &low, const QString &high)
 {
     return QStringLiteral("%1 至 %2").arg(low, high);

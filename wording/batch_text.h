@@ -54,6 +54,8 @@ QString noteSeparator();
 QString unitLineText(const QString &title, int power);
 // The line under the table.
 QString summaryText(int computed, int refused, const QString &feeSum, const QString &halfSum);
+// The line under the table while the totals of many rows are added up.
+QString summaryPendingText(qsizetype rows);
 // A sum of fees that are ranges: "2300 至 2900".
 QString sumRangeText(const QString &low, const QString &high);
 

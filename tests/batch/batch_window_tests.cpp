@@ -4,6 +4,7 @@
 // of 100 000 rows, finished or cancelled.
 #include "batch/batch_model.h"
 #include "batch/batch_window.h"
+#include "sheets/batch_table.h"
 #include "explain/explanation_window.h"
 #include "user_input.h"
 
@@ -142,6 +143,14 @@ private slots:
         QTRY_COMPARE(cell(*window, 1, Type), QStringLiteral("申请支付令"));
         QCOMPARE(cell(*window, 1, Fee), QStringLiteral("1433"));
         QCOMPARE(cell(*window, 0, Fee), QStringLiteral("16837"));
+        // The totals follow each edit: the old result out, the new one in.
+        auto *summary = window->findChild<QLabel *>(QStringLiteral("summaryLine"));
+        QCOMPARE(summary->text(), QStringLiteral("已计算 2 行，未计算 0 行；费用合计 18270 元；减半合计 8418.75 元。"));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellCentre(table, 0, Input));
+        typeText(QStringLiteral("约5万"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(cell(*window, 0, Input), QStringLiteral("约5万"));
+        QCOMPARE(summary->text(), QStringLiteral("已计算 1 行，未计算 1 行；费用合计 1433 元；减半合计 0 元。"));
     }
 
     void aRowIsExplainedAsItsFeeBoxWouldBe()
@@ -250,6 +259,10 @@ private slots:
         pasteByKeys(QStringLiteral("150000\n"));
         QCOMPARE(window->model()->rowCount(), 1);
 
+        auto *summary = window->findChild<QLabel *>(QStringLiteral("summaryLine"));
+        const QString oneRow = summary->text();
+        QCOMPARE(oneRow, QStringLiteral("已计算 1 行，未计算 0 行；费用合计 3300 元；减半合计 1650 元。"));
+
         // Cancelled: the table stays as it was.
         QSignalSpy finished(window, &batch::BatchWindow::workFinished);
         pasteByKeys(amountsBlock(100000));
@@ -260,13 +273,21 @@ private slots:
             QVERIFY(finished.wait(60000));
             QCOMPARE(window->model()->rowCount(), 1);
             QCOMPARE(cell(*window, 0, Fee), QStringLiteral("3300"));
+            QCOMPARE(summary->text(), oneRow);
         }
 
+        // The rows show at once; their totals follow when added up.
         finished.clear();
         pasteByKeys(amountsBlock(100000));
-        QVERIFY(finished.wait(600000));
         QCOMPARE(window->model()->rowCount(), 100000);
         QCOMPARE(cell(*window, 99999, Amount), QString::number(10000 + 99999 * 37));
+        if (finished.isEmpty()) {
+            QCOMPARE(summary->text(), QStringLiteral("共 100000 行，正在合计……"));
+            QVERIFY(finished.wait(600000));
+        }
+        QCOMPARE(window->model()->rowCount(), 100000);
+        QCOMPARE(summary->text(), sheets::summaryLine(sheets::batchTotals(window->model()->rowResults())));
+        QVERIFY(summary->text().startsWith(QStringLiteral("已计算 100000 行，未计算 0 行；")));
         QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("cancel"))->isVisible());
     }
 };

@@ -10,6 +10,9 @@ namespace {
 
 using wording::BatchColumn;
 
+// Rows kept computed for the view: many screens' worth.
+constexpr qsizetype kCachedRows = 4096;
+
 BatchColumn columnAt(int section) { return wording::batchColumns().at(section); }
 
 bool editable(BatchColumn column) { return column == BatchColumn::CaseType || column == BatchColumn::Input; }
@@ -32,7 +35,7 @@ bool numeric(BatchColumn column)
 
 BatchModel::BatchModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-int BatchModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int BatchModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_inputs.size()); }
 
 int BatchModel::columnCount(const QModelIndex &parent) const
 {
@@ -41,20 +44,21 @@ int BatchModel::columnCount(const QModelIndex &parent) const
 
 QVariant BatchModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= m_inputs.size())
         return {};
     const BatchColumn column = columnAt(index.column());
-    const sheets::RowResult &row = m_rows.at(index.row());
+    const ShownRow &shownRow = shown(index.row());
+    const sheets::RowResult &row = shownRow.result;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
         if (role == Qt::EditRole && column == BatchColumn::CaseType)
             return row.typeCell;
-        return sheets::cellText(row, index.row() + 1, column);
+        return shownRow.texts.at(index.column());
     case Qt::TextAlignmentRole:
         return numeric(column) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     case Qt::ToolTipRole:
-        return column == BatchColumn::Note ? sheets::noteText(row) : QVariant();
+        return column == BatchColumn::Note ? shownRow.texts.at(index.column()) : QVariant();
     case Qt::ForegroundRole:
         return !row.computed() && column == BatchColumn::Note ? QVariant(QColor(192, 0, 0)) : QVariant();
     default: return {};
@@ -80,27 +84,75 @@ bool BatchModel::setData(const QModelIndex &index, const QVariant &value, int ro
 {
     if (role != Qt::EditRole || !index.isValid() || !editable(columnAt(index.column())))
         return false;
-    const sheets::RowResult &old = m_rows.at(index.row());
-    sheets::BatchRow input{old.line, old.typeCell, old.input};
+    sheets::BatchRow &input = m_inputs[index.row()];
+    const sheets::RowResult old = rowResult(index.row());
     if (columnAt(index.column()) == BatchColumn::CaseType)
         input.type = value.toString();
     else
         input.amount = value.toString();
-    m_rows[index.row()] = sheets::computeRow(input, m_defaultType, m_unitPower);
+    const sheets::RowResult now = sheets::computeRow(input, m_defaultType, m_unitPower);
+    if (m_totals) {
+        sheets::addToTotals(*m_totals, old, -1);
+        sheets::addToTotals(*m_totals, now);
+    }
+    keep(index.row(), now);
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
     emit rowsChanged();
     return true;
 }
 
-void BatchModel::setRows(QList<sheets::RowResult> rows, int unitPower)
+void BatchModel::setInputs(QList<sheets::BatchRow> inputs, wording::CaseType defaultType, int unitPower,
+                           std::optional<sheets::BatchTotals> totals)
 {
     beginResetModel();
-    m_rows = std::move(rows);
+    m_inputs = std::move(inputs);
+    m_defaultType = defaultType;
     m_unitPower = unitPower;
+    m_totals = std::move(totals);
+    m_cache.clear();
     endResetModel();
     emit rowsChanged();
 }
 
-void BatchModel::setDefaultType(wording::CaseType type) { m_defaultType = type; }
+sheets::RowResult BatchModel::rowResult(int row) const
+{
+    const auto found = m_cache.constFind(row);
+    return found != m_cache.cend() ? found->result : sheets::computeRow(m_inputs.at(row), m_defaultType, m_unitPower);
+}
+
+QList<sheets::RowResult> BatchModel::rowResults() const
+{
+    QList<sheets::RowResult> rows;
+    rows.reserve(m_inputs.size());
+    for (int row = 0; row < m_inputs.size(); ++row)
+        rows.append(rowResult(row));
+    return rows;
+}
+
+void BatchModel::setTotals(const sheets::BatchTotals &totals)
+{
+    m_totals = totals;
+    emit rowsChanged();
+}
+
+const BatchModel::ShownRow &BatchModel::shown(int row) const
+{
+    auto found = m_cache.constFind(row);
+    if (found == m_cache.cend()) {
+        keep(row, sheets::computeRow(m_inputs.at(row), m_defaultType, m_unitPower));
+        found = m_cache.constFind(row);
+    }
+    return *found;
+}
+
+void BatchModel::keep(int row, sheets::RowResult result) const
+{
+    if (m_cache.size() >= kCachedRows && !m_cache.contains(row))
+        m_cache.clear();
+    ShownRow shownRow{std::move(result), {}};
+    for (BatchColumn column : wording::batchColumns())
+        shownRow.texts << sheets::cellText(shownRow.result, row + 1, column);
+    m_cache.insert(row, std::move(shownRow));
+}
 
 }  // namespace batch

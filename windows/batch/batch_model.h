@@ -1,15 +1,22 @@
 #pragma once
 
 #include "sheets/batch_row.h"
+#include "sheets/batch_table.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
+
+#include <optional>
 
 namespace batch {
 
 // The batch table: one row per case, the columns of the batch in their
-// order. The type and amount cells can be edited; an edit recomputes that
-// row at once with the batch's default type and the amount column's unit.
+// order. A row is computed when it is first shown or asked for, so that a
+// paste of many rows shows at once; the totals are set from outside (they
+// are added up beside the window) and follow each edit. The type and amount
+// cells can be edited; an edit recomputes that row at once with the batch's
+// default type and the amount column's unit.
 class BatchModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -22,21 +29,43 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
-    // Replaces every row; `unitPower` is the amount column's unit for edits.
-    void setRows(QList<sheets::RowResult> rows, int unitPower);
-    const QList<sheets::RowResult> &rows() const { return m_rows; }
+    // Replaces every row: the cells as read, the type of rows without one,
+    // and the amount column's unit; and the totals where they are known.
+    void setInputs(QList<sheets::BatchRow> inputs, wording::CaseType defaultType, int unitPower,
+                   std::optional<sheets::BatchTotals> totals);
+    const QList<sheets::BatchRow> &inputs() const { return m_inputs; }
+    wording::CaseType defaultType() const { return m_defaultType; }
     int unitPower() const { return m_unitPower; }
 
-    void setDefaultType(wording::CaseType type);
+    // The result of one row, computed as the window computes it.
+    sheets::RowResult rowResult(int row) const;
+    // Every row's result, in order.
+    QList<sheets::RowResult> rowResults() const;
+
+    // The totals of every row; empty while they are being added up.
+    const std::optional<sheets::BatchTotals> &totals() const { return m_totals; }
+    void setTotals(const sheets::BatchTotals &totals);
 
 signals:
-    // A row was recomputed after an edit.
+    // The rows or their totals changed.
     void rowsChanged();
 
 private:
-    QList<sheets::RowResult> m_rows;
-    int m_unitPower = 0;
+    // A row as the view shows it: its result and the text of each cell.
+    struct ShownRow {
+        sheets::RowResult result;
+        QStringList texts;
+    };
+    const ShownRow &shown(int row) const;
+    void keep(int row, sheets::RowResult result) const;
+
+    QList<sheets::BatchRow> m_inputs;
     wording::CaseType m_defaultType = wording::CaseType::Property;
+    int m_unitPower = 0;
+    std::optional<sheets::BatchTotals> m_totals;
+    // The rows computed so far for the view; bounded, so that scrolling
+    // through many rows does not keep them all.
+    mutable QHash<int, ShownRow> m_cache;
 };
 
 }  // namespace batch

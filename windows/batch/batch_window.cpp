@@ -48,6 +48,7 @@ namespace {
 constexpr qsizetype kRowsDoneAtOnce = 2000;
 // Work that has run this long shows its progress and a cancel button.
 constexpr qint64 kShowProgressAfterMs = 500;
+constexpr int kRowsMeasured = 60;
 
 using wording::BatchColumn;
 
@@ -93,6 +94,9 @@ BatchWindow::BatchWindow(QWidget *parent)
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Column widths fit the first rows, about two screens: measuring the
+    // text of every row of a large batch would hold up its display.
+    m_table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     m_table->setWordWrap(false);
     m_table->installEventFilter(this);
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { explainRow(index.row()); });
@@ -231,43 +235,63 @@ void BatchWindow::fill(const sheets::BatchInput &input, const QString &unitLine)
 {
     const auto defaultType = wording::CaseType(m_defaultType->currentData().toInt());
     const int unit = input.layout.unitPower;
-    auto results = std::make_shared<QList<sheets::RowResult>>(input.rows.size());
-    const Work work = [rows = input.rows, results, defaultType, unit](std::atomic<qsizetype> &done,
-                                                                      const std::atomic<bool> &cancel) {
+    if (input.rows.size() < kRowsDoneAtOnce) {
+        sheets::BatchTotals totals;
+        for (const sheets::BatchRow &row : input.rows)
+            sheets::addToTotals(totals, sheets::computeRow(row, defaultType, unit));
+        showRows(input.rows, defaultType, unit, unitLine, totals);
+        return;
+    }
+    // Many rows show at once, each computed as it comes into view, while
+    // their totals are added up beside the window. A cancel puts back the
+    // table as it was.
+    const QList<sheets::BatchRow> before = m_model->inputs();
+    const wording::CaseType typeBefore = m_model->defaultType();
+    const int unitBefore = m_model->unitPower();
+    const std::optional<sheets::BatchTotals> totalsBefore = m_model->totals();
+    const QString unitLineBefore = m_unitLine->text();
+    showRows(input.rows, defaultType, unit, unitLine, std::nullopt);
+    auto totals = std::make_shared<sheets::BatchTotals>();
+    const Work work = [rows = input.rows, totals, defaultType, unit](std::atomic<qsizetype> &done,
+                                                                     const std::atomic<bool> &cancel) {
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (cancel.load())
                 return false;
-            (*results)[i] = sheets::computeRow(rows.at(i), defaultType, unit);
+            sheets::addToTotals(*totals, sheets::computeRow(rows.at(i), defaultType, unit));
             done.store(i + 1);
         }
         return true;
     };
-    const auto finished = [this, results, unit, unitLine](bool completed) {
-        if (!completed)
-            return;
-        m_unitLine->setText(unitLine);
-        m_unitLine->setVisible(!unitLine.isEmpty());
-        m_model->setRows(std::move(*results), unit);
-        m_table->resizeColumnsToContents();
-        m_table->setFocus();
-        if (m_model->rowCount() > 0)
-            m_table->setCurrentIndex(m_model->index(0, 0));
-    };
-    if (input.rows.size() < kRowsDoneAtOnce) {
-        std::atomic<qsizetype> done = 0;
-        const std::atomic<bool> never = false;
-        finished(work(done, never));
-        return;
-    }
-    run(input.rows.size(), work, finished);
+    run(input.rows.size(), work,
+        [=, this](bool completed) {
+            if (completed) {
+                m_model->setTotals(*totals);
+                return;
+            }
+            showRows(before, typeBefore, unitBefore, unitLineBefore, totalsBefore);
+            const QSignalBlocker quiet(m_defaultType);
+            m_defaultType->setCurrentIndex(m_defaultType->findData(int(typeBefore)));
+        });
+}
+
+void BatchWindow::showRows(const QList<sheets::BatchRow> &rows, wording::CaseType defaultType, int unitPower,
+                       const QString &unitLine, const std::optional<sheets::BatchTotals> &totals)
+{
+    m_unitLine->setText(unitLine);
+    m_unitLine->setVisible(!unitLine.isEmpty());
+    m_model->setInputs(rows, defaultType, unitPower, totals);
+    m_table->resizeColumnsToContents();
+    m_table->setFocus();
+    if (m_model->rowCount() > 0)
+        m_table->setCurrentIndex(m_model->index(0, 0));
 }
 
 void BatchWindow::copy()
 {
-    const QList<sheets::RowResult> &rows = m_model->rows();
+    const int rowCount = m_model->rowCount();
     const QList<BatchColumn> &columns = wording::batchColumns();
     const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
-    int top = 0, bottom = int(rows.size()) - 1, left = 0, right = int(columns.size()) - 1;
+    int top = 0, bottom = rowCount - 1, left = 0, right = int(columns.size()) - 1;
     bool whole = selected.size() <= 1;
     if (!whole) {
         top = bottom = selected.first().row();
@@ -278,7 +302,7 @@ void BatchWindow::copy()
             left = std::min(left, index.column());
             right = std::max(right, index.column());
         }
-        whole = top == 0 && bottom == rows.size() - 1 && left == 0 && right == columns.size() - 1;
+        whole = top == 0 && bottom == rowCount - 1 && left == 0 && right == columns.size() - 1;
     }
     QList<QStringList> texts;
     QList<QList<QVariant>> values;
@@ -296,6 +320,7 @@ void BatchWindow::copy()
         return whole || m_table->selectionModel()->isSelected(m_model->index(r, c));
     };
     for (int r = top; r <= bottom; ++r) {
+        const sheets::RowResult row = m_model->rowResult(r);
         QStringList line;
         QList<QVariant> cells;
         for (int c = left; c <= right; ++c) {
@@ -304,8 +329,8 @@ void BatchWindow::copy()
                 cells << QString();
                 continue;
             }
-            line << sheets::cellText(rows.at(r), r + 1, columns.at(c));
-            const std::optional<double> number = sheets::cellNumber(rows.at(r), r + 1, columns.at(c));
+            line << sheets::cellText(row, r + 1, columns.at(c));
+            const std::optional<double> number = sheets::cellNumber(row, r + 1, columns.at(c));
             cells << (number ? QVariant(*number) : QVariant(line.last()));
         }
         texts << line;
@@ -351,11 +376,22 @@ bool BatchWindow::exportWith(const QString &path, Writer writer)
     if (busy())
         return false;
     auto reason = std::make_shared<QString>();
-    const QList<sheets::RowResult> rows = m_model->rows();
-    run(rows.size(),
-        [rows, path, reason, writer](std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
+    // The rows are computed beside the window first, then written.
+    const QList<sheets::BatchRow> inputs = m_model->inputs();
+    const qsizetype count = inputs.size();
+    run(2 * count,
+        [inputs, type = m_model->defaultType(), unit = m_model->unitPower(), path, reason,
+         writer](std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
+            QList<sheets::RowResult> rows;
+            rows.reserve(inputs.size());
+            for (const sheets::BatchRow &input : inputs) {
+                if (cancel.load())
+                    return false;
+                rows.append(sheets::computeRow(input, type, unit));
+                done.store(rows.size());
+            }
             return writer(rows, path, reason.get(), [&](qsizetype written) {
-                done.store(written);
+                done.store(rows.size() + written);
                 return !cancel.load();
             });
         },
@@ -374,7 +410,7 @@ bool BatchWindow::exportCsv(const QString &path) { return exportWith(path, &shee
 bool BatchWindow::exportPdf(const QString &path)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::unique_ptr<QTextDocument> sheet = buildBatchSheet(m_model->rows(), QDateTime::currentDateTime());
+    const std::unique_ptr<QTextDocument> sheet = buildBatchSheet(m_model->rowResults(), QDateTime::currentDateTime());
     QString reason;
     const bool written =
         explain::writeSheetPdf(*sheet, explain::sheetPageLayout(QPageLayout::Landscape), path, &reason);
@@ -417,7 +453,7 @@ void BatchWindow::print()
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::unique_ptr<QTextDocument> sheet = buildBatchSheet(m_model->rows(), QDateTime::currentDateTime());
+    const std::unique_ptr<QTextDocument> sheet = buildBatchSheet(m_model->rowResults(), QDateTime::currentDateTime());
     if (explain::printSheet(*sheet, &printer) == 0) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("无法打印"),
                         QStringLiteral("无法打印“%1”：打印机没有接受这份文档。").arg(printer.docName()),
@@ -430,7 +466,7 @@ void BatchWindow::explainRow(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    const sheets::RowResult &result = m_model->rows().at(row);
+    const sheets::RowResult result = m_model->rowResult(row);
     if (!result.computed() || !result.type)
         return;
     if (!m_explanation)
@@ -442,23 +478,19 @@ void BatchWindow::explainRow(int row)
 
 void BatchWindow::defaultTypeChanged()
 {
-    const auto type = wording::CaseType(m_defaultType->currentData().toInt());
-    m_model->setDefaultType(type);
     // Rows without a type of their own follow the new default.
-    QList<sheets::BatchRow> rows;
-    for (const sheets::RowResult &row : m_model->rows())
-        rows.append({row.line, row.typeCell, row.input});
-    if (rows.isEmpty())
+    if (m_model->rowCount() == 0)
         return;
     sheets::BatchInput input;
-    input.rows = rows;
+    input.rows = m_model->inputs();
     input.layout.unitPower = m_model->unitPower();
     fill(input, m_unitLine->text());
 }
 
 void BatchWindow::updateSummary()
 {
-    m_summary->setText(sheets::summaryLine(sheets::batchTotals(m_model->rows())));
+    const std::optional<sheets::BatchTotals> &totals = m_model->totals();
+    m_summary->setText(totals ? sheets::summaryLine(*totals) : wording::summaryPendingText(m_model->rowCount()));
 }
 
 void BatchWindow::run(qsizetype total, Work work, std::function<void(bool)> finished)

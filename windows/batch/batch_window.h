@@ -4,6 +4,7 @@
 #include "sheets/batch_input.h"
 #include "explain/explanation_window.h"
 #include "sheets/batch_row.h"
+#include "sheets/batch_table.h"
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -77,8 +79,11 @@ private:
     void explainRow(int row);
     void defaultTypeChanged();
     void updateSummary();
-    // Computes the rows of `input` and shows them, with `unitLine` above.
+    // Shows the rows of `input`, with `unitLine` above, and adds up their totals.
     void fill(const sheets::BatchInput &input, const QString &unitLine);
+    // Puts rows in the table; `totals` empty while they are added up.
+    void showRows(const QList<sheets::BatchRow> &rows, wording::CaseType defaultType, int unitPower,
+                  const QString &unitLine, const std::optional<sheets::BatchTotals> &totals);
     static QString unitLineOf(const sheets::BatchInput &input);
     // Runs `work` beside the window over `total` items; `finished` gets
     // whether it completed (false when cancelled).
