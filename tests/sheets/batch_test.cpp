@@ -8,6 +8,7 @@
 #include "sheets/batch_table.h"
 #include "sheets/delimited_text.h"
 #include "wording/batch_text.h"
+#include "wording/case_types.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,33 @@ TEST(RowTest, EveryLookOfAnAmountGivesTheWindowsFee)
         ++checked;
     }
     EXPECT_GT(checked, 25000);
+}
+
+// The batch takes each fee straight from the window's fee function of its
+// type; the explanation window shows the fee its own way. For every case
+// type, across every band, both must be the same fee.
+TEST(RowTest, EveryTypesFeeIsTheOneItsExplanationShows)
+{
+    QStringList amounts;
+    for (long long yuan = 0; yuan <= 3'000'000; yuan += 1999)
+        amounts << QString::number(yuan) << QString::number(yuan) + u".5"_qs;
+    for (long long power = 100; power <= 10'000'000'000LL; power *= 10) {
+        for (long long lead = 1; lead <= 9; ++lead)
+            amounts << QString::number(lead * power - 1) << QString::number(lead * power)
+                    << QString::number(lead * power + 1);
+    }
+    for (const wording::CaseTypeEntry &entry : wording::caseTypes()) {
+        for (const QString &amount : amounts) {
+            const sheets::RowResult r = sheets::computeRow({1, entry.text, amount}, CaseType::Property, 0);
+            ASSERT_TRUE(r.computed()) << entry.text.toStdString() << ' ' << amount.toStdString();
+            const fees::Explanation e = sheets::explainRow(r);
+            const std::string shownText = e.shownText.empty() ? fees::RangeText(e.shownLow, e.shownHigh) : e.shownText;
+            ASSERT_EQ(r.feeText.toStdString(), shownText) << entry.text.toStdString() << ' ' << amount.toStdString();
+            ASSERT_EQ(r.low, e.shownLow) << entry.text.toStdString() << ' ' << amount.toStdString();
+            ASSERT_EQ(r.high, e.shownHigh) << entry.text.toStdString() << ' ' << amount.toStdString();
+            ASSERT_EQ(r.range, e.range) << entry.text.toStdString() << ' ' << amount.toStdString();
+        }
+    }
 }
 
 TEST(TableTest, TotalsAddFeesAndHalvesExactly)
