@@ -139,8 +139,9 @@ fee=$(in_root quorvel-fees 财产案件 150000)
 echo "   quorvel-fees 财产案件 150000 -> $fee"
 [ "$fee" = 3300 ] || { echo "expected 3300" >&2; exit 1; }
 json=$(in_root quorvel-fees --json 财产案件 150000)
-echo "   quorvel-fees --json 财产案件 150000 -> $json"
-grep -q '"3300"\|: *3300[,}]' <<<"$json" || { echo "the JSON does not give 3300" >&2; exit 1; }
+echo "   quorvel-fees --json 财产案件 150000 -> $(wc -l <<<"$json") lines of JSON, among them:"
+grep -E '^    "(caseType|fee|uppercase)"' <<<"$json" | sed 's/^ */     /'
+grep -q '^    "fee": "3300",$' <<<"$json" || { echo "the JSON does not give 3300" >&2; exit 1; }
 step_done
 
 step "quorvel inside the root, on a private Xvfb"

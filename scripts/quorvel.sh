@@ -44,12 +44,14 @@ packages=(
   g++-aarch64-linux-gnu qemu-user-static
 )
 # quorvel-fees built for arm64 by the tests, and compared under qemu-user.
-arm64_test_packages=(qt6-base-dev:arm64 libxlsxwriter-dev:arm64 pkgconf:arm64)
+# libxlsxwriter's pkg-config file links -lz, yet its -dev package does not
+# bring zlib's.
+arm64_test_packages=(qt6-base-dev:arm64 libxlsxwriter-dev:arm64 zlib1g-dev:arm64 pkgconf:arm64)
 # The whole program built for arm64, for its packages.
 arm64_package_packages=(
   crossbuild-essential-arm64
   qt6-base-dev:arm64 qt6-svg-dev:arm64 qt6-webengine-dev:arm64 libgl-dev:arm64
-  libxlsxwriter-dev:arm64 pkgconf:arm64
+  libxlsxwriter-dev:arm64 zlib1g-dev:arm64 pkgconf:arm64
 )
 case "$mode $target" in
   "test ") packages+=("${arm64_test_packages[@]}") ;;

@@ -9,7 +9,7 @@ set -euo pipefail
 native=$1 arm64=$2 count=$3
 shift 3
 if [ "$arm64" = - ]; then
-  echo "skipped: the arm64 quorvel-fees is not built, as qt6-base-dev:arm64 or libxlsxwriter-dev:arm64 is missing" \
+  echo "skipped: the arm64 quorvel-fees is not built, as qt6-base-dev:arm64, libxlsxwriter-dev:arm64 or another arm64 package it needs is missing" \
        "(bash scripts/quorvel.sh test installs them)"
   exit 77
 fi
