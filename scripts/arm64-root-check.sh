@@ -37,6 +37,9 @@ step() { echo "== $*"; step_start=$SECONDS; }
 step_done() { echo "   ($((SECONDS - step_start)) s)"; }
 
 root=$(mktemp -d /var/tmp/quorvel-arm64-root.XXXXXX)
+# It is the root folder of a system: its users other than root (apt's _apt)
+# must get in.
+chmod 755 "$root"
 binfmt_dir=/proc/sys/fs/binfmt_misc
 binfmt_mounted=0
 binfmt_entry=
@@ -123,9 +126,11 @@ EOF
 step "apt install of the two arm64 packages inside the root"
 mkdir -p "$root/tmp/debs"
 cp "${debs[@]}" "$root/tmp/debs/"
+root_debs=()
+for deb in "${debs[@]}"; do root_debs+=("/tmp/debs/$(basename "$deb")"); done
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 in_root apt-get update -q >/dev/null
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q /tmp/debs/*.deb </dev/null >"$root/tmp/apt.log" 2>&1 ||
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${root_debs[@]}" </dev/null >"$root/tmp/apt.log" 2>&1 ||
   { tail -30 "$root/tmp/apt.log" >&2; exit 1; }
 counts=$(grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$root/tmp/apt.log")
 newly=$(sed -E 's/^[0-9]+ upgraded, ([0-9]+) newly installed.*/\1/' <<<"$counts")
@@ -182,9 +187,10 @@ launcher=$(wait_window Quorvel "$greeting")
 # The launcher starts with the focus on its first button, 诉讼费速算.
 keys "$launcher" space
 court=$(wait_window 诉讼费速算)
-# The court window starts on its tab strip, civil cases, 财产案件; the tab
-# order is the exit button, the amount box, the fee box, 计算.
-keys "$court" Tab Tab
+# The court window opens on its last tab, 版权, with the focus on the tab
+# strip: five Lefts reach 民事, whose list starts at 财产案件. From the strip
+# the tab order is the exit button, the amount box, the fee box, 计算.
+keys "$court" Left Left Left Left Left Tab Tab
 xdotool type --delay 100 150000
 keys "$court" Tab Tab space
 sleep 2
