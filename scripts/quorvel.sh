@@ -8,16 +8,27 @@
 #                              packages build/quorvel_<version>_<arch>.deb (the
 #                              desktop program) and build/quorvel-fees_<version>_<arch>.deb
 #                              (the command-line program)
+#   scripts/quorvel.sh package arm64
+#                              the same two packages cross-built for arm64:
+#                              build-arm64/quorvel_<version>_arm64.deb and
+#                              build-arm64/quorvel-fees_<version>_arm64.deb
 # Each can be run again: installed packages, generated locales and the build
 # are reused, and only what changed is rebuilt.
+# The arm64 builds use Debian's multiarch packages: the arm64 architecture is
+# added to dpkg, and the arm64 Qt and libxlsxwriter are installed beside the
+# native ones (test installs Qt Core and libxlsxwriter for the arm64
+# quorvel-fees it checks; package arm64 installs everything the program
+# links). apt then also brings this machine's own libraries up to the arm64
+# ones' versions, as both architectures of a library must match.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$here/build"  # the "normal" preset's tree
 mode=${1:-}
-case "$mode" in
-  start|test|package) ;;
-  *) echo "usage: $0 start|test|package" >&2; exit 2 ;;
+target=${2:-}
+case "$mode $target" in
+  "start "|"test "|"package "|"package arm64") ;;
+  *) echo "usage: $0 start|test|package|package arm64" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -32,6 +43,20 @@ packages=(
   libxlsxwriter-dev python3-openpyxl python3-jsonschema
   g++-aarch64-linux-gnu qemu-user-static
 )
+# quorvel-fees built for arm64 by the tests, and compared under qemu-user.
+# libxlsxwriter's pkg-config file links -lz, yet its -dev package does not
+# bring zlib's.
+arm64_test_packages=(qt6-base-dev:arm64 libxlsxwriter-dev:arm64 zlib1g-dev:arm64 pkgconf:arm64)
+# The whole program built for arm64, for its packages.
+arm64_package_packages=(
+  crossbuild-essential-arm64
+  qt6-base-dev:arm64 qt6-svg-dev:arm64 qt6-webengine-dev:arm64 libgl-dev:arm64
+  libxlsxwriter-dev:arm64 zlib1g-dev:arm64 pkgconf:arm64
+)
+case "$mode $target" in
+  "test ") packages+=("${arm64_test_packages[@]}") ;;
+  "package arm64") packages+=("${arm64_package_packages[@]}") ;;
+esac
 # The fee tests check that reading and writing amounts ignores the locale.
 test_locales=(zh_CN.UTF-8 de_DE.UTF-8 fr_FR.UTF-8)
 
@@ -39,8 +64,23 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# Prints how long a step took, after running it.
+timed() {
+  local label=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "== $label took $((SECONDS - start)) s"
+}
+
 install_packages() {
   local missing=() p
+  # dpkg installs arm64 packages only once the architecture is added; apt
+  # then needs its lists again.
+  if printf '%s\n' "${packages[@]}" | grep -q ':arm64$' &&
+     ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    echo "== adding the arm64 architecture to dpkg"
+    as_root dpkg --add-architecture arm64
+  fi
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
@@ -83,7 +123,7 @@ run_tests() {
 
 has_display() { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }
 
-install_packages
+timed "installing" install_packages
 case "$mode" in
   start)
     build_preset normal
@@ -127,6 +167,22 @@ case "$mode" in
     fi
     ;;
   package)
+    if [ "$target" = arm64 ]; then
+      arm64_build="$here/build-arm64"
+      cd "$here"
+      timed "configuring for arm64" cmake --preset arm64
+      timed "building for arm64" cmake --build --preset arm64 -j"$(nproc)"
+      # dpkg-shlibdeps finds the arm64 libraries in their multiarch folders
+      # and names the arm64 packages that hold them.
+      (cd "$arm64_build" && timed "packaging for arm64" cpack -G DEB)
+      for name in quorvel quorvel-fees; do
+        deb=$(ls -t "$arm64_build"/"$name"_*_arm64.deb | head -1)
+        lintian --fail-on error "$deb"
+        echo "== $deb"
+        echo "   Depends: $(dpkg-deb -f "$deb" Depends)"
+      done
+      exit 0
+    fi
     build_preset normal
     # Depends is worked out by dpkg-shlibdeps from every ELF file in it.
     (cd "$build" && cpack -G DEB)
