@@ -212,7 +212,6 @@ cat <<'EOF'
 == not checked under emulation: the browser (quorvel-browser)
    qemu-user 7.2 refuses the clone flags QProcess uses to start it, and
    Chromium's sandbox refuses to start in a process that is not
-   single-threaded, which a process under qemu-user never is. Check the
-   browser on a real arm64 machine.
+   single-threaded. Check the browser on a real arm64 machine.
 EOF
 echo "== the arm64 root worked; removing it"
