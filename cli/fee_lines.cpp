@@ -1,6 +1,6 @@
 #include "fee_lines.h"
 
-#include "fees/amount_reading.h"
+#include "sheets/amount_cell.h"
 #include "sheets/batch_input.h"
 #include "sheets/batch_row.h"
 #include "sheets/batch_table.h"
@@ -8,6 +8,7 @@
 #include "sheets/shown_fee.h"
 #include "wording/batch_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -36,25 +37,6 @@ bool plainAmount(std::string_view text)
     return true;
 }
 
-// A plain amount as the cell reader gives its digits: leading zeros of the
-// whole part and trailing zeros of the fraction dropped ("0012.50" -> "12.5").
-std::string_view cellDigits(std::string_view text)
-{
-    const std::size_t point = text.find('.');
-    std::size_t begin = 0;
-    const std::size_t wholeEnd = point == std::string_view::npos ? text.size() : point;
-    while (wholeEnd - begin > 1 && text[begin] == '0')
-        ++begin;
-    if (point == std::string_view::npos)
-        return text.substr(begin);
-    std::size_t end = text.size();
-    while (end > point + 1 && text[end - 1] == '0')
-        --end;
-    if (end == point + 1)
-        end = point;
-    return text.substr(begin, end - begin);
-}
-
 // Quotes and separators make cells of a line, and a carriage return inside
 // a line ends a record on its own: the whole reader's work.
 bool splitsCells(std::string_view text) { return text.find_first_of("\"\t,;\r") != std::string_view::npos; }
@@ -72,7 +54,7 @@ bool isAscii(std::string_view text)
 
 std::optional<FeeLines> feeLines(const QByteArray &input, wording::CaseType defaultType)
 {
-    static const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArrayView bom(sheets::kUtf8ByteOrderMark);
     const bool marked = input.startsWith(bom);
     const QByteArray bytes = marked ? input.mid(bom.size()) : input;
     // Plain lines are ASCII; the text's encoding matters from the first other line on.
@@ -98,11 +80,13 @@ std::optional<FeeLines> feeLines(const QByteArray &input, wording::CaseType defa
         if (text.empty())
             continue;
 
-        if (unitPower == 0 && plainAmount(text)) {
-            const fees::AmountReading reading = fees::ReadLeadingAmount(cellDigits(text));
-            if (!reading.outOfRange) {
+        if (plainAmount(text)) {
+            const std::size_t point = std::min(text.find('.'), text.size());
+            const sheets::AmountDigits read =
+                sheets::readAmountDigits(text.substr(0, point), text.substr(std::min(point + 1, text.size())), unitPower);
+            if (read) {
                 first = false;
-                result.fees += sheets::shownFee(defaultType, reading.amount).text;
+                result.fees += sheets::shownFee(defaultType, read.amount).text;
                 result.fees += '\n';
                 continue;
             }

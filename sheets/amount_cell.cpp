@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace sheets {
 namespace {
 
@@ -47,25 +49,6 @@ bool groupedByThree(QStringView whole)
     return true;
 }
 
-// Moves the decimal point `power` places to the right and drops leading and
-// trailing zeros: ("133", "75", 4) gives "1337500".
-QString shifted(QString whole, QString fraction, int power)
-{
-    while (power > 0) {
-        whole += fraction.isEmpty() ? QChar(u'0') : fraction.front();
-        if (!fraction.isEmpty())
-            fraction.remove(0, 1);
-        --power;
-    }
-    while (whole.size() > 1 && whole.front() == u'0')
-        whole.remove(0, 1);
-    if (whole.isEmpty())
-        whole = QStringLiteral("0");
-    while (!fraction.isEmpty() && fraction.back() == u'0')
-        fraction.chop(1);
-    return fraction.isEmpty() ? whole : whole + u'.' + fraction;
-}
-
 AmountCell refused(AmountRefusal why)
 {
     AmountCell cell;
@@ -74,6 +57,33 @@ AmountCell refused(AmountRefusal why)
 }
 
 }  // namespace
+
+AmountDigits readAmountDigits(std::string_view whole, std::string_view fraction, int unitPower)
+{
+    AmountDigits result;
+    // The decimal point moves `unitPower` places to the right, then leading
+    // zeros and trailing zeros of the fraction go.
+    const std::size_t shift = std::size_t(std::max(unitPower, 0));
+    const std::size_t moved = std::min(shift, fraction.size());
+    std::string digits(whole);
+    digits.append(fraction.substr(0, moved)).append(shift - moved, '0');
+    fraction.remove_prefix(moved);
+    if (digits.empty())
+        digits.push_back('0');
+    // One digit stays, a zero if all are.
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    if (!fraction.empty())
+        digits.append(".").append(fraction);
+    // The shared reader takes the digits whole.
+    const fees::AmountReading reading = fees::ReadLeadingAmount(digits);
+    if (reading.outOfRange)
+        return result;
+    result.decimal = std::move(digits);
+    result.amount = reading.amount;
+    return result;
+}
 
 AmountCell readAmountCell(QStringView cell, int unitPower)
 {
@@ -132,13 +142,13 @@ AmountCell readAmountCell(QStringView cell, int unitPower)
         return refused(AmountRefusal::NotANumber);
     }
 
-    AmountCell result;
-    result.decimal = shifted(digits, fraction.toString(), unitPower);
-    // The digits are plain ASCII now: the shared reader takes them whole.
-    const fees::AmountReading reading = fees::ReadLeadingAmount(result.decimal.toStdString());
-    if (reading.outOfRange)
+    // The digits are plain ASCII now.
+    const AmountDigits read = readAmountDigits(digits.toStdString(), fraction.toString().toStdString(), unitPower);
+    if (!read)
         return refused(AmountRefusal::TooLarge);
-    result.amount = reading.amount;
+    AmountCell result;
+    result.decimal = QString::fromStdString(read.decimal);
+    result.amount = read.amount;
     return result;
 }
 

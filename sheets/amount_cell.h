@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <string>
+#include <string_view>
+
 namespace sheets {
 
 // Why a spreadsheet cell gives no amount.
@@ -29,6 +32,18 @@ struct AmountCell {
     double amount = 0;
     bool ok() const { return refusal == AmountRefusal::None; }
 };
+
+// An amount's digits as the cell reader takes them, from the digits before
+// and after its point: the point moved `unitPower` places to the right (the
+// power of ten of the column's unit), then leading zeros and trailing zeros
+// of the fraction dropped, so ("133", "75", 4) gives "1337500"; and the
+// amount they read as. Empty (false) where the amount is beyond a double.
+struct AmountDigits {
+    std::string decimal;
+    double amount = 0;
+    explicit operator bool() const { return !decimal.empty(); }
+};
+AmountDigits readAmountDigits(std::string_view whole, std::string_view fraction, int unitPower = 0);
 
 // Reads one cell strictly: the whole cell must be the amount, never a
 // prefix of it. Taken as spreadsheets write amounts: blanks around it, a

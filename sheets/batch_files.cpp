@@ -2,6 +2,7 @@
 
 #include "sheets/atomic_file.h"
 #include "sheets/batch_table.h"
+#include "sheets/delimited_text.h"
 #include "sheets/table_formats.h"
 #include "wording/batch_text.h"
 
@@ -205,7 +206,7 @@ bool writeBatchWorkbook(const QList<RowResult> &rows, const QString &path, QStri
 
 QByteArray batchCsvBytes(const QList<RowResult> &rows)
 {
-    return QByteArray("\xEF\xBB\xBF") + delimitedText(tableTexts(rows), u',').toUtf8();
+    return QByteArray(kUtf8ByteOrderMark) + delimitedText(tableTexts(rows), u',').toUtf8();
 }
 
 bool writeBatchCsv(const QList<RowResult> &rows, const QString &path, QString *reason, const Progress &progress)

@@ -41,7 +41,7 @@ QString fromGb18030(const QByteArray &bytes)
 
 QString decodeSpreadsheetText(const QByteArray &bytes, QString *encoding)
 {
-    static const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArrayView bom(kUtf8ByteOrderMark);
     if (bytes.startsWith(bom)) {
         if (encoding)
             *encoding = QStringLiteral("UTF-8");

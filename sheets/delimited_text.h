@@ -13,6 +13,10 @@ struct Record {
     QStringList fields;
 };
 
+// The byte-order mark that starts a UTF-8 text, which Excel and WPS write
+// before a CSV file so as to read it back as UTF-8.
+inline constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
 // The text of a CSV or TSV file as spreadsheets save it: UTF-8 with or
 // without a byte-order mark, else GB18030 (which includes GBK), as WPS and
 // Excel save on Chinese systems. `encoding` receives the name used.

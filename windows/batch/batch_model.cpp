@@ -35,7 +35,7 @@ bool numeric(BatchColumn column)
 
 BatchModel::BatchModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-int BatchModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_inputs.size()); }
+int BatchModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_contents.inputs.size()); }
 
 int BatchModel::columnCount(const QModelIndex &parent) const
 {
@@ -44,7 +44,7 @@ int BatchModel::columnCount(const QModelIndex &parent) const
 
 QVariant BatchModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_inputs.size())
+    if (!index.isValid() || index.row() >= m_contents.inputs.size())
         return {};
     const BatchColumn column = columnAt(index.column());
     const ShownRow &shownRow = shown(index.row());
@@ -84,16 +84,16 @@ bool BatchModel::setData(const QModelIndex &index, const QVariant &value, int ro
 {
     if (role != Qt::EditRole || !index.isValid() || !editable(columnAt(index.column())))
         return false;
-    sheets::BatchRow &input = m_inputs[index.row()];
+    sheets::BatchRow &input = m_contents.inputs[index.row()];
     const sheets::RowResult old = rowResult(index.row());
     if (columnAt(index.column()) == BatchColumn::CaseType)
         input.type = value.toString();
     else
         input.amount = value.toString();
-    const sheets::RowResult now = sheets::computeRow(input, m_defaultType, m_unitPower);
-    if (m_totals) {
-        sheets::addToTotals(*m_totals, old, -1);
-        sheets::addToTotals(*m_totals, now);
+    const sheets::RowResult now = sheets::computeRow(input, m_contents.defaultType, m_contents.unitPower);
+    if (m_contents.totals) {
+        sheets::addToTotals(*m_contents.totals, old, -1);
+        sheets::addToTotals(*m_contents.totals, now);
     }
     keep(index.row(), now);
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
@@ -101,14 +101,10 @@ bool BatchModel::setData(const QModelIndex &index, const QVariant &value, int ro
     return true;
 }
 
-void BatchModel::setInputs(QList<sheets::BatchRow> inputs, wording::CaseType defaultType, int unitPower,
-                           std::optional<sheets::BatchTotals> totals)
+void BatchModel::setContents(Contents contents)
 {
     beginResetModel();
-    m_inputs = std::move(inputs);
-    m_defaultType = defaultType;
-    m_unitPower = unitPower;
-    m_totals = std::move(totals);
+    m_contents = std::move(contents);
     m_cache.clear();
     endResetModel();
     emit rowsChanged();
@@ -117,21 +113,21 @@ void BatchModel::setInputs(QList<sheets::BatchRow> inputs, wording::CaseType def
 sheets::RowResult BatchModel::rowResult(int row) const
 {
     const auto found = m_cache.constFind(row);
-    return found != m_cache.cend() ? found->result : sheets::computeRow(m_inputs.at(row), m_defaultType, m_unitPower);
+    return found != m_cache.cend() ? found->result : sheets::computeRow(m_contents.inputs.at(row), m_contents.defaultType, m_contents.unitPower);
 }
 
 QList<sheets::RowResult> BatchModel::rowResults() const
 {
     QList<sheets::RowResult> rows;
-    rows.reserve(m_inputs.size());
-    for (int row = 0; row < m_inputs.size(); ++row)
+    rows.reserve(m_contents.inputs.size());
+    for (int row = 0; row < m_contents.inputs.size(); ++row)
         rows.append(rowResult(row));
     return rows;
 }
 
 void BatchModel::setTotals(const sheets::BatchTotals &totals)
 {
-    m_totals = totals;
+    m_contents.totals = totals;
     emit rowsChanged();
 }
 
@@ -139,7 +135,7 @@ const BatchModel::ShownRow &BatchModel::shown(int row) const
 {
     auto found = m_cache.constFind(row);
     if (found == m_cache.cend()) {
-        keep(row, sheets::computeRow(m_inputs.at(row), m_defaultType, m_unitPower));
+        keep(row, sheets::computeRow(m_contents.inputs.at(row), m_contents.defaultType, m_contents.unitPower));
         found = m_cache.constFind(row);
     }
     return *found;

@@ -29,21 +29,25 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
-    // Replaces every row: the cells as read, the type of rows without one,
-    // and the amount column's unit; and the totals where they are known.
-    void setInputs(QList<sheets::BatchRow> inputs, wording::CaseType defaultType, int unitPower,
-                   std::optional<sheets::BatchTotals> totals);
-    const QList<sheets::BatchRow> &inputs() const { return m_inputs; }
-    wording::CaseType defaultType() const { return m_defaultType; }
-    int unitPower() const { return m_unitPower; }
+    // What the table holds: the cells as read, the type of rows without one,
+    // the amount column's unit, and the totals where they are known (empty
+    // while they are added up).
+    struct Contents {
+        QList<sheets::BatchRow> inputs;
+        wording::CaseType defaultType = wording::CaseType::Property;
+        int unitPower = 0;
+        std::optional<sheets::BatchTotals> totals;
+    };
+    // Replaces every row.
+    void setContents(Contents contents);
+    const Contents &contents() const { return m_contents; }
 
     // The result of one row, computed as the window computes it.
     sheets::RowResult rowResult(int row) const;
     // Every row's result, in order.
     QList<sheets::RowResult> rowResults() const;
 
-    // The totals of every row; empty while they are being added up.
-    const std::optional<sheets::BatchTotals> &totals() const { return m_totals; }
+    // The totals of every row, once added up.
     void setTotals(const sheets::BatchTotals &totals);
 
 signals:
@@ -59,10 +63,7 @@ private:
     const ShownRow &shown(int row) const;
     void keep(int row, sheets::RowResult result) const;
 
-    QList<sheets::BatchRow> m_inputs;
-    wording::CaseType m_defaultType = wording::CaseType::Property;
-    int m_unitPower = 0;
-    std::optional<sheets::BatchTotals> m_totals;
+    Contents m_contents;
     // The rows computed so far for the view; bounded, so that scrolling
     // through many rows does not keep them all.
     mutable QHash<int, ShownRow> m_cache;

@@ -233,53 +233,49 @@ QString BatchWindow::unitLineOf(const sheets::BatchInput &input)
 
 void BatchWindow::fill(const sheets::BatchInput &input, const QString &unitLine)
 {
-    const auto defaultType = wording::CaseType(m_defaultType->currentData().toInt());
-    const int unit = input.layout.unitPower;
+    BatchModel::Contents next{input.rows, wording::CaseType(m_defaultType->currentData().toInt()),
+                              input.layout.unitPower, std::nullopt};
     if (input.rows.size() < kRowsDoneAtOnce) {
         sheets::BatchTotals totals;
         for (const sheets::BatchRow &row : input.rows)
-            sheets::addToTotals(totals, sheets::computeRow(row, defaultType, unit));
-        showRows(input.rows, defaultType, unit, unitLine, totals);
+            sheets::addToTotals(totals, sheets::computeRow(row, next.defaultType, next.unitPower));
+        next.totals = totals;
+        showRows(std::move(next), unitLine);
         return;
     }
     // Many rows show at once, each computed as it comes into view, while
     // their totals are added up beside the window. A cancel puts back the
     // table as it was.
-    const QList<sheets::BatchRow> before = m_model->inputs();
-    const wording::CaseType typeBefore = m_model->defaultType();
-    const int unitBefore = m_model->unitPower();
-    const std::optional<sheets::BatchTotals> totalsBefore = m_model->totals();
+    const BatchModel::Contents before = m_model->contents();
     const QString unitLineBefore = m_unitLine->text();
-    showRows(input.rows, defaultType, unit, unitLine, std::nullopt);
     auto totals = std::make_shared<sheets::BatchTotals>();
-    const Work work = [rows = input.rows, totals, defaultType, unit](std::atomic<qsizetype> &done,
-                                                                     const std::atomic<bool> &cancel) {
+    const Work work = [rows = input.rows, totals, type = next.defaultType, unit = next.unitPower](
+                          std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (cancel.load())
                 return false;
-            sheets::addToTotals(*totals, sheets::computeRow(rows.at(i), defaultType, unit));
+            sheets::addToTotals(*totals, sheets::computeRow(rows.at(i), type, unit));
             done.store(i + 1);
         }
         return true;
     };
-    run(input.rows.size(), work,
-        [=, this](bool completed) {
-            if (completed) {
-                m_model->setTotals(*totals);
-                return;
-            }
-            showRows(before, typeBefore, unitBefore, unitLineBefore, totalsBefore);
-            const QSignalBlocker quiet(m_defaultType);
-            m_defaultType->setCurrentIndex(m_defaultType->findData(int(typeBefore)));
-        });
+    showRows(std::move(next), unitLine);
+    run(input.rows.size(), work, [=, this](bool completed) {
+        if (completed) {
+            m_model->setTotals(*totals);
+            return;
+        }
+        showRows(before, unitLineBefore);
+        const QSignalBlocker quiet(m_defaultType);
+        m_defaultType->setCurrentIndex(m_defaultType->findData(int(before.defaultType)));
+    });
 }
 
-void BatchWindow::showRows(const QList<sheets::BatchRow> &rows, wording::CaseType defaultType, int unitPower,
-                       const QString &unitLine, const std::optional<sheets::BatchTotals> &totals)
+void BatchWindow::showRows(BatchModel::Contents contents, const QString &unitLine)
 {
     m_unitLine->setText(unitLine);
     m_unitLine->setVisible(!unitLine.isEmpty());
-    m_model->setInputs(rows, defaultType, unitPower, totals);
+    m_model->setContents(std::move(contents));
     m_table->resizeColumnsToContents();
     m_table->setFocus();
     if (m_model->rowCount() > 0)
@@ -377,10 +373,11 @@ bool BatchWindow::exportWith(const QString &path, Writer writer)
         return false;
     auto reason = std::make_shared<QString>();
     // The rows are computed beside the window first, then written.
-    const QList<sheets::BatchRow> inputs = m_model->inputs();
+    const BatchModel::Contents &contents = m_model->contents();
+    const QList<sheets::BatchRow> inputs = contents.inputs;
     const qsizetype count = inputs.size();
     run(2 * count,
-        [inputs, type = m_model->defaultType(), unit = m_model->unitPower(), path, reason,
+        [inputs, type = contents.defaultType, unit = contents.unitPower, path, reason,
          writer](std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
             QList<sheets::RowResult> rows;
             rows.reserve(inputs.size());
@@ -482,14 +479,14 @@ void BatchWindow::defaultTypeChanged()
     if (m_model->rowCount() == 0)
         return;
     sheets::BatchInput input;
-    input.rows = m_model->inputs();
-    input.layout.unitPower = m_model->unitPower();
+    input.rows = m_model->contents().inputs;
+    input.layout.unitPower = m_model->contents().unitPower;
     fill(input, m_unitLine->text());
 }
 
 void BatchWindow::updateSummary()
 {
-    const std::optional<sheets::BatchTotals> &totals = m_model->totals();
+    const std::optional<sheets::BatchTotals> &totals = m_model->contents().totals;
     m_summary->setText(totals ? sheets::summaryLine(*totals) : wording::summaryPendingText(m_model->rowCount()));
 }
 

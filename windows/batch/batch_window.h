@@ -1,10 +1,10 @@
 #pragma once
 
+#include "batch/batch_model.h"
 #include "sheets/batch_files.h"
 #include "sheets/batch_input.h"
 #include "explain/explanation_window.h"
 #include "sheets/batch_row.h"
-#include "sheets/batch_table.h"
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
@@ -14,7 +14,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -27,7 +26,6 @@ class QToolBar;
 
 namespace batch {
 
-class BatchModel;
 
 // "批量计算": many cases at once. Cells pasted from a spreadsheet (Ctrl+V) or
 // read from a CSV/TSV file fill the table, one case a row, each computed as
@@ -81,9 +79,8 @@ private:
     void updateSummary();
     // Shows the rows of `input`, with `unitLine` above, and adds up their totals.
     void fill(const sheets::BatchInput &input, const QString &unitLine);
-    // Puts rows in the table; `totals` empty while they are added up.
-    void showRows(const QList<sheets::BatchRow> &rows, wording::CaseType defaultType, int unitPower,
-                  const QString &unitLine, const std::optional<sheets::BatchTotals> &totals);
+    // Puts rows in the table, with `unitLine` above.
+    void showRows(BatchModel::Contents contents, const QString &unitLine);
     static QString unitLineOf(const sheets::BatchInput &input);
     // Runs `work` beside the window over `total` items; `finished` gets
     // whether it completed (false when cancelled).
