@@ -1,11 +1,11 @@
 #include "fee_lines.h"
 
+#include "fees/compute.h"
 #include "sheets/amount_cell.h"
 #include "sheets/batch_input.h"
 #include "sheets/batch_row.h"
 #include "sheets/batch_table.h"
 #include "sheets/delimited_text.h"
-#include "sheets/shown_fee.h"
 #include "wording/batch_text.h"
 
 #include <algorithm>
@@ -86,7 +86,7 @@ std::optional<FeeLines> feeLines(const QByteArray &input, wording::CaseType defa
                 sheets::readAmountDigits(text.substr(0, point), text.substr(std::min(point + 1, text.size())), unitPower);
             if (read) {
                 first = false;
-                result.fees += sheets::shownFee(defaultType, read.amount).text;
+                result.fees += fees::ShownFeeOf(defaultType, read.amount).text;
                 result.fees += '\n';
                 continue;
             }

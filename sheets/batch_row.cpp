@@ -1,31 +1,13 @@
 #include "sheets/batch_row.h"
 
+#include "fees/compute.h"
 #include "fees/fee_text.h"
-#include "fees/fixed_fees.h"
 #include "fees/uppercase_amount.h"
-#include "sheets/shown_fee.h"
 
 namespace sheets {
 namespace {
 
 using wording::CaseType;
-
-fees::Explanation explain(CaseType type, const std::string &typed)
-{
-    if (const std::optional<fees::FixedFee> fee = fixedFeeOf(type))
-        return fees::ExplainFixedFee(*fee);
-    switch (type) {
-    case CaseType::Divorce: return fees::ExplainDivorce(typed);
-    case CaseType::PersonalityRights: return fees::ExplainPersonalityRights(typed);
-    case CaseType::IntellectualProperty: return fees::ExplainIntellectualProperty(typed);
-    case CaseType::Execution: return fees::ExplainExecution(typed);
-    case CaseType::Preservation: return fees::ExplainPreservation(typed);
-    case CaseType::PaymentOrder: return fees::ExplainPaymentOrder(typed);
-    case CaseType::Bankruptcy: return fees::ExplainBankruptcy(typed);
-    case CaseType::AgencyFee: return fees::ExplainAgencyFee(typed);
-    default: return fees::ExplainPropertyCase(typed);
-    }
-}
 
 Difference differenceOf(const fees::Explanation &explanation, const RowResult &row)
 {
@@ -54,7 +36,7 @@ QString fromStd(const std::string &text) { return QString::fromStdString(text); 
 
 }  // namespace
 
-bool readsAmount(CaseType type) { return !fixedFeeOf(type).has_value(); }
+bool readsAmount(CaseType type) { return fees::CatalogueRow(type).readsAmount; }
 
 RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower)
 {
@@ -83,8 +65,8 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower)
     std::string typed;
     if (readsAmount(type)) {
         const AmountCell cell = readAmountCell(row.amount, unitPower);
-        // An intellectual property case without an amount has its per-case range.
-        const bool optional = type == CaseType::IntellectualProperty && cell.refusal == AmountRefusal::Empty;
+        // A type with a fee for the case without an amount takes an empty cell.
+        const bool optional = fees::CatalogueRow(type).amountOptional() && cell.refusal == AmountRefusal::Empty;
         if (!cell.ok() && !optional) {
             result.refusal = RowRefusal::Amount;
             result.amountRefusal = cell.refusal;
@@ -98,17 +80,16 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower)
         result.amountIgnored = !row.amount.trimmed().isEmpty();
     }
 
-    // The shown fee from the window's own function; the explanation gives
-    // what it is set beside (the exact result, the halves).
-    const fees::Explanation explanation = explain(type, typed);
-    // An intellectual property case with amount 0 has no amount either.
-    if (type == CaseType::IntellectualProperty && result.amount == 0)
-        result.amountRead = false;
-    const ShownFee shown = shownFee(type, result.amount);
-    result.low = shown.low;
-    result.high = shown.high;
-    result.range = shown.range;
-    result.feeText = fromStd(shown.text);
+    // The shown fee as the window writes it, and what it is set beside (the
+    // exact result, the halves).
+    const fees::FeeResult computed = fees::Compute(type, typed);
+    const fees::Explanation &explanation = computed.explanation;
+    // A type whose fixed fee stands for an amount of 0 has no amount either.
+    result.amountRead = result.amountRead && computed.amountEchoed;
+    result.low = computed.shown.low;
+    result.high = computed.shown.high;
+    result.range = computed.shown.range;
+    result.feeText = fromStd(computed.shown.text);
     result.exact = explanation.exact;
     if (!explanation.halvings.empty()) {
         result.halved = true;
@@ -125,15 +106,14 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower)
 
 fees::Explanation explainRow(const RowResult &row)
 {
-    return explain(row.type.value_or(CaseType::Property), row.amountDecimal.toStdString());
+    return fees::Compute(row.type.value_or(CaseType::Property), row.amountDecimal.toStdString()).explanation;
 }
 
 RowExplanation explainedRow(const RowResult &row)
 {
     const wording::CaseTypeEntry &entry = wording::caseTypeEntry(row.type.value_or(CaseType::Property));
-    const wording::FeeBoxNames names = wording::feeBoxNames(entry.calculator);
     const fees::Explanation explanation = explainRow(row);
-    return {explain::formatExplanation(entry.text, explanation, {names.whole, names.low, names.high}),
+    return {explain::formatExplanation(entry.text, explanation, wording::feeBoxNames(entry.type)),
             explain::sheetWords(entry.text, explanation),
             explanation.typed ? fromStd(fees::NumberText(explanation.reading.amount)) : QString()};
 }

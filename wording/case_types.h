@@ -1,41 +1,19 @@
 #pragma once
 
+#include "fees/case_catalogue.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace wording {
 
-// Every fee the calculators compute: one for each entry of the court fee
-// window's four case-type lists, and the agency fee.
-enum class CaseType {
-    Property,
-    NonProperty,
-    Divorce,
-    PersonalityRights,
-    IntellectualProperty,
-    LabourDispute,
-    JurisdictionObjection,
-    AdministrativeTrademarkPatent,
-    AdministrativeOther,
-    Execution,
-    ExecutionWithoutAmount,
-    Preservation,
-    PaymentOrder,
-    PublicSummons,
-    ArbitralAward,
-    Bankruptcy,
-    MaritimeLiabilityFund,
-    MaritimeInjunction,
-    MaritimeLienSummons,
-    MaritimeClaimRegistration,
-    MaritimeGeneralAverage,
-    AgencyFee,
-};
-
-// The calculator a case type belongs to: a tab of the court fee window, or
-// the agency fee window.
-enum class Calculator { Civil, Administrative, Application, Maritime, Agency };
+// The case types and their calculators are the catalogue's; the wording
+// gives each its list text and each fee box its name.
+using CaseType = fees::CaseType;
+using Calculator = fees::Calculator;
 
 struct CaseTypeEntry {
     CaseType type;
@@ -43,14 +21,16 @@ struct CaseTypeEntry {
     QString text;  // the list entry, the key the window dispatches on
 };
 
-// What a calculator's fee boxes are called, as their labels say: one box,
-// or a box for each end of the agency fee's range.
+// What a fee box is called, as its label says: one box, or a box for each
+// end of the agency fee's range.
 struct FeeBoxNames {
     QString whole;
     QString low;
     QString high;
 };
-FeeBoxNames feeBoxNames(Calculator calculator);
+FeeBoxNames feeBoxNames(fees::FeeBox box);
+// The names of the box `type` fills.
+FeeBoxNames feeBoxNames(CaseType type);
 
 // Every case type, in the order of the court window's lists, then 律师代理费.
 const QList<CaseTypeEntry> &caseTypes();
@@ -58,5 +38,8 @@ const CaseTypeEntry &caseTypeEntry(CaseType type);
 QString caseTypeText(CaseType type);
 // One calculator's list, in its order.
 QStringList caseTypeTexts(Calculator calculator);
+// The entry of `calculator`'s list whose text is exactly `text`; none for a
+// text that matches no entry of that list.
+std::optional<CaseType> caseTypeOf(const QString &text, Calculator calculator);
 
 }  // namespace wording

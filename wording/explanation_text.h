@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fees/citation.h"
+#include "wording/case_types.h"
 
 #include <QList>
 #include <QString>
@@ -21,11 +22,7 @@ struct ExplanationBlock {
 
 // What the fee boxes of a calculator are called: one box (`whole`), or, for
 // the agency limits, a box for each end of the range.
-struct FeeNames {
-    QString whole;
-    QString low;
-    QString high;
-};
+using FeeNames = wording::FeeBoxNames;
 
 // The explanation of one result, formatted: the case type as the first
 // heading, the input as read, the regulation's computation with its

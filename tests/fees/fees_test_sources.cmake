@@ -5,6 +5,7 @@ set(QUORVEL_FEES_TEST_SOURCES
   application_fees_test.cpp
   citation_test.cpp
   civil_ranges_test.cpp
+  compute_test.cpp
   exact_amount_test.cpp
   fee_explanation_test.cpp
   locale_test.cpp

@@ -2,7 +2,7 @@
 
 #include "agency/agency_about_texts.h"
 #include "explain/explainer.h"
-#include "fees/fees.h"
+#include "fees/compute.h"
 #include "info/about_panel.h"
 #include "info/about_texts.h"
 #include "info/document_panel.h"
@@ -16,6 +16,7 @@
 #include "kit/window_frame.h"
 #include "resources/documents.h"
 #include "resources/maker_texts.h"
+#include "wording/case_types.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -53,16 +54,6 @@ QPushButton *makeButton(const QString &text, const char *name, int left, QWidget
     return button;
 }
 
-double readAmount(const QLineEdit *box)
-{
-    return fees::ReadAmount(box->text().toStdString());
-}
-
-QString numberText(double value)
-{
-    return QString::fromStdString(fees::NumberText(value));
-}
-
 }  // namespace
 
 Form3::Form3(QWidget *parent) : QWidget(parent)
@@ -79,8 +70,8 @@ Form3::Form3(QWidget *parent) : QWidget(parent)
 
     // Both limit boxes explain the last result.
     m_explainer = new explain::Explainer(this, SSTab1, kDocumentTab, RichTextBox2);
-    m_explainer->addFeeBox(Text2, kCalculatorTab, fees::FeeEnd::High);
-    m_explainer->addFeeBox(Text3, kCalculatorTab, fees::FeeEnd::Low);
+    m_explainer->addFeeBox(Text2, kCalculatorTab);
+    m_explainer->addFeeBox(Text3, kCalculatorTab);
     // Opens on the about tab every time. Changing tabs keeps the boxes.
     SSTab1->setCurrentIndex(2);
 
@@ -105,10 +96,12 @@ void Form3::buildCalculatorTab()
 
     QLabel *label1 = makeLabel(QStringLiteral("代理  标的："), "Label1", 240, 360, frame);
     Text1 = makeBox("Text1", QStringLiteral("代理标的"), 360, label1, frame);
+    // The limit boxes are named as every explanation of the limits names them.
+    const wording::FeeBoxNames limits = wording::feeBoxNames(fees::CaseType::AgencyFee);
     QLabel *label2 = makeLabel(QStringLiteral("代理费上限："), "Label2", 240, 840, frame);
-    Text2 = makeBox("Text2", QStringLiteral("代理费上限"), 840, label2, frame);
+    Text2 = makeBox("Text2", limits.high, 840, label2, frame);
     QLabel *label3 = makeLabel(QStringLiteral("代理费下限："), "Label3", 240, 1320, frame);
-    Text3 = makeBox("Text3", QStringLiteral("代理费下限"), 1320, label3, frame);
+    Text3 = makeBox("Text3", limits.low, 1320, label3, frame);
 
     Command1 = makeButton(QStringLiteral("计算"), "Command1", 840, frame);
     Command10_0 = makeButton(QStringLiteral("退出"), "Command10_0", 3240, frame);
@@ -153,13 +146,13 @@ void Form3::showEvent(QShowEvent *event)
 
 void Form3::computeAgencyFee()
 {
-    const std::string typed = Text1->text().toStdString();
-    const double x = readAmount(Text1);
-    const fees::FeeRange limits = fees::AgencyFeeBounds(x);
-    Text1->setText(numberText(x));
-    Text2->setText(numberText(limits.high));
-    Text3->setText(numberText(limits.low));
-    m_explainer->setResult(kCalculatorTab, SSTab1->tabText(kCalculatorTab), fees::ExplainAgencyFee(typed));
+    fees::FeeResult result = fees::Compute(fees::CaseType::AgencyFee, Text1->text().toStdString());
+    for (const fees::BoxWrite &write : result.writes) {
+        QLineEdit *box = write.box == fees::Box::Amount ? Text1 : write.box == fees::Box::FeeHigh ? Text2 : Text3;
+        box->setText(QString::fromStdString(write.text));
+    }
+    m_explainer->setResult(kCalculatorTab, fees::CaseType::AgencyFee, SSTab1->tabText(kCalculatorTab),
+                           std::move(result.explanation));
 }
 
 void Form3::exitArrayClicked(int index)

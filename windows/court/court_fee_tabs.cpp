@@ -32,7 +32,7 @@ Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &
     // A chosen entry longer than the field shows from its first character.
     connect(tab.combo, &QComboBox::currentIndexChanged, edit, [edit] { edit->setCursorPosition(0); });
     tab.combo->setInsertPolicy(QComboBox::NoInsert);
-    tab.combo->addItems(texts.caseTypes);
+    tab.combo->addItems(wording::caseTypeTexts(texts.calculator));
     tab.combo->setCurrentIndex(texts.initialCaseType);
     tab.combo->setGeometry(twipsRect(240, 480, 3495, 300));
     // Qt on Linux names a combo box by its text, so the edit field carries the name too.
@@ -64,7 +64,9 @@ Form7::CalculatorTab Form7::buildCalculatorTab(QWidget *canvas, const TabNames &
 
     tab.feeLabel = kit::makeFieldLabel(texts.feeLabel, names.feeLabel, tab.frame);
     tab.feeLabel->move(kit::twips(480), kit::twips(1200));
-    tab.feeBox = kit::makeFieldBox(names.feeBox, texts.feeName, Qt::AlignRight, tab.frame);
+    // The box is named as every explanation of its fees names it.
+    const QString feeName = wording::feeBoxNames(fees::FeeBoxOf(texts.calculator)).whole;
+    tab.feeBox = kit::makeFieldBox(names.feeBox, feeName, Qt::AlignRight, tab.frame);
     tab.feeBox->setGeometry(twipsRect(2280, 1200, 2415, 375));
     tab.feeLabel->setBuddy(tab.feeBox);
 
@@ -88,8 +90,7 @@ void Form7::buildCivilTab()
     const CalculatorTab tab = buildCalculatorTab(
         canvas, {"Combo1", "Frame1", "Label12", "Text12", "Label11", "Text11", "Command6", "Command9", "Label3"},
         {QStringLiteral("诉讼  标的："), QStringLiteral("诉讼标的"), QStringLiteral("案件受理费："),
-         QStringLiteral("案件受理费"),
-         wording::caseTypeTexts(wording::Calculator::Civil), 0});
+         wording::Calculator::Civil, 0});
     Combo1 = tab.combo;
     Text12 = tab.amountBox;
     Text11 = tab.feeBox;
@@ -106,7 +107,7 @@ void Form7::buildAdministrativeTab()
     const CalculatorTab tab = buildCalculatorTab(
         canvas, {"Combo2", "Frame6", "Label1", "Text1", "Label2", "Text2", "Command1", "Command10_0", "Label4"},
         {QStringLiteral("诉讼  标的："), QStringLiteral("诉讼标的"), QStringLiteral("案件受理费："),
-         QStringLiteral("案件受理费"), wording::caseTypeTexts(wording::Calculator::Administrative), 1});
+         wording::Calculator::Administrative, 1});
     Combo2 = tab.combo;
     Text1 = tab.amountBox;
     Text2 = tab.feeBox;
@@ -121,8 +122,8 @@ void Form7::buildApplicationTab()
     QWidget *canvas = SSTab1->addPage(QStringLiteral("申 请"));
     const CalculatorTab tab = buildCalculatorTab(
         canvas, {"Combo3", "Frame2", "Label8", "Text8", "Label7", "Text7", "Command4", "Command10_1", "Label5"},
-        {QStringLiteral("申请  标的："), QStringLiteral("申请标的"), QStringLiteral("申  请  费："), QStringLiteral("申请费"),
-         wording::caseTypeTexts(wording::Calculator::Application), 0});
+        {QStringLiteral("申请  标的："), QStringLiteral("申请标的"), QStringLiteral("申  请  费："),
+         wording::Calculator::Application, 0});
     Combo3 = tab.combo;
     Text8 = tab.amountBox;
     Text7 = tab.feeBox;
@@ -137,8 +138,8 @@ void Form7::buildMaritimeTab()
     QWidget *canvas = SSTab1->addPage(QStringLiteral("海 事"));
     const CalculatorTab tab = buildCalculatorTab(
         canvas, {"Combo4", "Frame3", "Label9", "Text9", "Label13", "Text13", "Command7", "Command10_2", "Label6"},
-        {QStringLiteral("保全  标的："), QStringLiteral("保全标的"), QStringLiteral("保  全  费："), QStringLiteral("保全费"),
-         wording::caseTypeTexts(wording::Calculator::Maritime), 0});
+        {QStringLiteral("保全  标的："), QStringLiteral("保全标的"), QStringLiteral("保  全  费："),
+         wording::Calculator::Maritime, 0});
     Combo4 = tab.combo;
     Text9 = tab.amountBox;
     Text13 = tab.feeBox;

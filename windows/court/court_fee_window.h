@@ -4,8 +4,7 @@
 #include <QWidget>
 
 namespace fees {
-struct Explanation;
-enum class FixedFee;
+enum class Calculator;
 }
 
 class QComboBox;
@@ -102,8 +101,7 @@ private:
         QString amountLabel;
         QString amountName;
         QString feeLabel;
-        QString feeName;
-        QStringList caseTypes;
+        fees::Calculator calculator;  // whose case types the list holds
         int initialCaseType;
     };
 
@@ -115,10 +113,10 @@ private:
     void buildDocumentTab(const QString &resource);
     void buildAboutTab();
     void setKeyboardOrder();
-    // Keeps how the fee now in the boxes of `tab` was reached.
-    void explainResult(int tab, const QString &caseType, fees::Explanation explanation);
-    // Writes a fixed fee's text into the fee box and explains it.
-    void showFixedFee(QLineEdit *feeBox, int tab, const QString &caseType, fees::FixedFee fee);
+    // Computes the case type `combo` names on `tab`, writes the boxes and
+    // keeps how the fee now in them was reached.
+    void compute(int tab, fees::Calculator calculator, const QComboBox *combo, QLineEdit *amountBox,
+                 QLineEdit *feeBox);
 
     kit::TabStrip *SSTab1 = nullptr;
     info::DocumentView *RichTextBox2 = nullptr;

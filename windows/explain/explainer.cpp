@@ -4,6 +4,7 @@
 #include "explain/fee_box_menu.h"
 #include "fees/fee_text.h"
 #include "info/document_view.h"
+#include "wording/case_types.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -19,23 +20,15 @@ Explainer::Explainer(QWidget *calculatorWindow, QTabWidget *strip, int documentT
 {
 }
 
-void Explainer::addFeeBox(QLineEdit *box, int slot, std::optional<fees::FeeEnd> end)
+void Explainer::addFeeBox(QLineEdit *box, int slot)
 {
-    FeeNames &names = m_names[slot];
-    const QString name = box->accessibleName();
-    if (!end)
-        names.whole = name;
-    else if (*end == fees::FeeEnd::Low)
-        names.low = name;
-    else
-        names.high = name;
     new FeeBoxMenu(
         box, [this, slot] { return hasResult(slot); }, [this, slot] { explain(slot); });
 }
 
-void Explainer::setResult(int slot, const QString &caseType, fees::Explanation explanation)
+void Explainer::setResult(int slot, fees::CaseType type, const QString &heading, fees::Explanation explanation)
 {
-    m_results[slot] = Result{caseType, std::move(explanation)};
+    m_results[slot] = Result{type, heading, std::move(explanation)};
 }
 
 void Explainer::clearResults() { m_results.clear(); }
@@ -56,9 +49,9 @@ void Explainer::explain(int slot)
     const fees::Explanation &explanation = result->second.explanation;
     // The amount names the files the window saves; fixed fees read none.
     const QString amount = explanation.typed ? QString::fromStdString(fees::NumberText(explanation.reading.amount)) : QString();
-    const QString &caseType = result->second.caseType;
-    m_window->setExplanation(formatExplanation(caseType, explanation, m_names[slot]),
-                             sheetWords(caseType, explanation), amount);
+    const QString &heading = result->second.heading;
+    m_window->setExplanation(formatExplanation(heading, explanation, wording::feeBoxNames(result->second.type)),
+                             sheetWords(heading, explanation), amount);
     m_window->present();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "wording/explanation_text.h"
+#include "fees/case_catalogue.h"
 #include "fees/fee_explanation.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <map>
-#include <optional>
 
 class QLineEdit;
 class QTabWidget;
@@ -33,13 +33,12 @@ public:
     // `documentView` its document view.
     Explainer(QWidget *calculatorWindow, QTabWidget *strip, int documentTab, info::DocumentView *documentView);
 
-    // Gives `box` the fee box menu, explaining the results of `slot`. A box
-    // that shows one end of a range (the agency limits) names that end; one
-    // that shows the whole fee names none.
-    void addFeeBox(QLineEdit *box, int slot, std::optional<fees::FeeEnd> end = std::nullopt);
+    // Gives `box` the fee box menu, explaining the results of `slot`.
+    void addFeeBox(QLineEdit *box, int slot);
 
-    // A compute on `slot` reached its fee as `explanation`; `caseType` heads it.
-    void setResult(int slot, const QString &caseType, fees::Explanation explanation);
+    // A compute of `type` on `slot` reached its fee as `explanation`;
+    // `heading` heads it, and the type's fee box names its lines.
+    void setResult(int slot, fees::CaseType type, const QString &heading, fees::Explanation explanation);
     // The boxes were cleared: no tab has a result any more.
     void clearResults();
     bool hasResult(int slot) const;
@@ -55,7 +54,8 @@ public:
 
 private:
     struct Result {
-        QString caseType;
+        fees::CaseType type;
+        QString heading;
         fees::Explanation explanation;
     };
 
@@ -64,7 +64,6 @@ private:
     int m_documentTab;
     info::DocumentView *m_documentView;
     std::map<int, Result> m_results;
-    std::map<int, FeeNames> m_names;
     QPointer<ExplanationWindow> m_window;
 };
 
