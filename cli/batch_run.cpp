@@ -151,8 +151,13 @@ int runBatch(const Options &options)
             return lines->refused ? kExitRefused : kExitComputed;
         }
     }
-    const QString text = sheets::decodeSpreadsheetText(*bytes);
-    const sheets::BatchInput input = sheets::readBatch(sheets::parseDelimited(text, sheets::detectSeparator(text)));
+    QString undecodable;
+    const std::optional<sheets::BatchInput> read = sheets::readBatchBytes(*bytes, &undecodable);
+    if (!read) {
+        writeErr(wording::cliUnreadableFileText(options.batchFile, undecodable) + u'\n');
+        return kExitUsage;
+    }
+    const sheets::BatchInput &input = *read;
     QList<sheets::RowResult> rows;
     rows.reserve(input.rows.size());
     bool refused = false;

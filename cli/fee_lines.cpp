@@ -94,9 +94,8 @@ std::optional<FeeLines> feeLines(const QByteArray &input, wording::CaseType defa
         if (splitsCells(text))
             return std::nullopt;
         if (!utf8 && !isAscii(text)) {
-            QString encoding;
-            sheets::decodeSpreadsheetText(bytes, &encoding);
-            utf8 = encoding == QStringLiteral("UTF-8");
+            // Text that is not UTF-8 is the whole reader's to decode, or to refuse.
+            utf8 = sheets::decodeSpreadsheetText(input).encoding == QStringLiteral("UTF-8");
         }
         if (utf8 == false)
             return std::nullopt;

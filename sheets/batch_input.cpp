@@ -2,8 +2,13 @@
 
 #include "sheets/amount_cell.h"
 #include "sheets/case_type_reading.h"
+#include "wording/batch_text.h"
 
+#include <QHash>
+#include <QMap>
 #include <QRegularExpression>
+
+#include <iterator>
 
 namespace sheets {
 namespace {
@@ -15,6 +20,81 @@ bool blankRecord(const Record &record)
             return false;
     }
     return true;
+}
+
+// The record's cells up to its last that holds text.
+int filledWidth(const Record &record)
+{
+    qsizetype width = record.fields.size();
+    while (width > 0 && record.fields.at(width - 1).trimmed().isEmpty())
+        --width;
+    return int(width);
+}
+
+// The record fits a table of `columns` columns: it has a cell for each, and
+// nothing beyond them but empty cells.
+bool fits(const Record &record, int columns)
+{
+    return record.fields.size() >= columns && filledWidth(record) <= columns;
+}
+
+bool isHeader(const QStringList &fields)
+{
+    for (const QString &field : fields) {
+        if (amountTitleUnit(field) >= 0 || isTypeTitle(field))
+            return true;
+    }
+    return false;
+}
+
+// A line that can only be one amount, written with digit groups, marks or
+// a sign: "2,000,000", "¥1,337,500.00元", "-1,000".
+bool amountShaped(QStringView line)
+{
+    bool digit = false;
+    for (QChar c : line) {
+        const char16_t u = c.unicode();
+        if ((u >= u'0' && u <= u'9') || (u >= u'０' && u <= u'９')) {
+            digit = true;
+            continue;
+        }
+        if (!QStringView(u",.．，¥￥元万亿-−()（） \u00A0\u3000").contains(c))
+            return false;
+    }
+    return digit;
+}
+
+// The number of columns of a table without a header: the most lines fit
+// it, a wider table where two widths fit as many. Lines that may split an
+// amount do not count.
+int commonWidth(const QList<Record> &records, qsizetype first)
+{
+    // Each record fits every width from its filled cells to all its cells.
+    QMap<int, qsizetype> changes;
+    for (qsizetype i = first; i < records.size(); ++i) {
+        const Record &record = records.at(i);
+        if (blankRecord(record) || record.splitsAmount)
+            continue;
+        ++changes[filledWidth(record)];
+        --changes[int(record.fields.size()) + 1];
+    }
+    // A count holds from its key to the next key; the widest of a tie wins.
+    int best = 0;
+    qsizetype bestCount = 0, count = 0;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        count += it.value();
+        const auto next = std::next(it);
+        if (count > 0 && count >= bestCount && next != changes.cend()) {
+            best = next.key() - 1;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+QString lineText(const Record &record, QChar separator)
+{
+    return separator.isNull() ? record.fields.value(0) : record.fields.join(separator);
 }
 
 QString cell(const Record &record, int column)
@@ -71,7 +151,7 @@ bool isTypeTitle(QStringView title)
     return names.contains(bareTitle(title));
 }
 
-BatchInput readBatch(const QList<Record> &records)
+BatchInput readBatch(const QList<Record> &records, QChar separator)
 {
     BatchInput input;
     BatchLayout &layout = input.layout;
@@ -82,53 +162,149 @@ BatchInput readBatch(const QList<Record> &records)
         return input;
 
     // A header row: any of its titles is one of ours.
-    const Record &top = records.at(first);
+    const Record &head = records.at(first);
     int amountColumn = -1, typeColumn = -1, unit = 0;
-    for (int i = 0; i < top.fields.size(); ++i) {
-        const int power = amountTitleUnit(top.fields.at(i));
+    for (int i = 0; i < head.fields.size(); ++i) {
+        const int power = amountTitleUnit(head.fields.at(i));
         if (power >= 0 && amountColumn < 0) {
             amountColumn = i;
             unit = power;
-        } else if (isTypeTitle(top.fields.at(i)) && typeColumn < 0) {
+        } else if (isTypeTitle(head.fields.at(i)) && typeColumn < 0) {
             typeColumn = i;
         }
     }
+    int columns = 0;
     if (amountColumn >= 0 || typeColumn >= 0) {
         layout.header = true;
         if (amountColumn < 0)
             amountColumn = typeColumn == 0 ? 1 : 0;
         layout.amountColumn = amountColumn;
         // A header of a type column alone names no amount column.
-        layout.amountTitle = cell(top, amountColumn).trimmed();
+        layout.amountTitle = cell(head, amountColumn).trimmed();
         layout.typeColumn = typeColumn;
         layout.unitPower = unit;
+        columns = filledWidth(head);
         ++first;
     } else {
-        // No header: the first row's cells tell which column is which. The
-        // amount column is the first that reads as an amount, else the one
-        // that does not read as a case type.
-        int readable = -1, typed = -1;
-        for (int i = 0; i < top.fields.size(); ++i) {
-            if (readable < 0 && readAmountCell(top.fields.at(i)).ok())
-                readable = i;
-            else if (typed < 0 && readCaseType(top.fields.at(i)).match != TypeMatch::Unknown)
-                typed = i;
-        }
-        if (top.fields.size() >= 2) {
+        columns = commonWidth(records, first);
+        // No header: the first row that fits the table tells which column
+        // is which. The amount column is the first that reads as an amount,
+        // else the one that does not read as a case type.
+        qsizetype top = first;
+        while (top < records.size()
+               && (blankRecord(records.at(top)) || records.at(top).splitsAmount || !fits(records.at(top), columns)))
+            ++top;
+        if (top < records.size() && columns >= 2) {
+            const QStringList &cells = records.at(top).fields;
+            int readable = -1, typed = -1;
+            for (int i = 0; i < columns; ++i) {
+                if (readable < 0 && readAmountCell(cells.at(i)).ok())
+                    readable = i;
+                else if (typed < 0 && readCaseType(cells.at(i)).match != TypeMatch::Unknown)
+                    typed = i;
+            }
             layout.amountColumn = readable >= 0 ? readable : (typed == 0 ? 1 : typed == 1 ? 0 : 1);
             layout.typeColumn = typed >= 0 && typed != layout.amountColumn ? typed
                                                                            : (layout.amountColumn == 0 ? 1 : 0);
         }
     }
 
+    const LineRefusal cellsRefusal = separator == u'\t' ? LineRefusal::TabCells : LineRefusal::Cells;
     input.rows.reserve(records.size() - first);
     for (qsizetype i = first; i < records.size(); ++i) {
         const Record &record = records.at(i);
         if (blankRecord(record))
             continue;
-        input.rows.append({record.line, cell(record, layout.typeColumn), cell(record, layout.amountColumn)});
+        if (!layout.header && record.splitsAmount) {
+            input.rows.append({record.line, {}, lineText(record, separator), LineRefusal::SplitAmount,
+                               int(record.fields.size()), columns});
+        } else if (!fits(record, columns)) {
+            const int filled = filledWidth(record);
+            input.rows.append({record.line, {}, lineText(record, separator), cellsRefusal,
+                               filled > columns ? filled : int(record.fields.size()), columns});
+        } else {
+            input.rows.append({record.line, cell(record, layout.typeColumn), cell(record, layout.amountColumn)});
+        }
     }
     return input;
+}
+
+QChar chooseSeparator(QStringView text)
+{
+    if (text.contains(u'\t'))
+        return u'\t';
+    struct Vote {
+        QChar separator;
+        int headerWidth = 0;  // the first line's titles, where it is a header
+        qsizetype splitting = 0;
+        qsizetype agreeing = 0;
+    };
+    QList<Vote> votes;
+    for (QChar separator : {QChar(u','), QChar(u';')}) {
+        if (!text.contains(separator))
+            continue;
+        Vote vote{separator};
+        QHash<int, qsizetype> widths;
+        bool first = true;
+        forEachRecordShape(text, separator, [&](const RecordShape &shape) {
+            if (shape.blank)
+                return true;
+            const QStringView line = text.mid(shape.start, shape.end - shape.start);
+            if (first) {
+                first = false;
+                const QList<Record> head = parseDelimited(line, separator);
+                if (!head.isEmpty() && isHeader(head.first().fields)) {
+                    vote.headerWidth = filledWidth(head.first());
+                    return false;
+                }
+            }
+            if (shape.fields < 2 || (!shape.quoted && amountShaped(line)))
+                return true;
+            ++vote.splitting;
+            if (!shape.splitsAmount)
+                vote.agreeing = std::max(vote.agreeing, ++widths[shape.fields]);
+            return true;
+        });
+        votes << vote;
+    }
+    // A header decides: its titles are split on the separator, or on none.
+    const Vote *chosen = nullptr;
+    bool header = false;
+    for (const Vote &vote : votes) {
+        if (vote.headerWidth > 0) {
+            header = true;
+            if (vote.headerWidth >= 2 && (!chosen || vote.headerWidth > chosen->headerWidth))
+                chosen = &vote;
+        }
+    }
+    if (header)
+        return chosen ? chosen->separator : QChar();
+    for (const Vote &vote : votes) {
+        if (vote.splitting == 0)
+            continue;
+        if (!chosen || vote.agreeing > chosen->agreeing
+            || (vote.agreeing == chosen->agreeing && vote.splitting > chosen->splitting))
+            chosen = &vote;
+    }
+    return chosen ? chosen->separator : QChar();
+}
+
+BatchInput readBatchText(QStringView text)
+{
+    const QChar separator = chooseSeparator(text);
+    return readBatch(parseDelimited(text, separator), separator);
+}
+
+std::optional<BatchInput> readBatchBytes(const QByteArray &bytes, QString *reason)
+{
+    const DecodedText decoded = decodeSpreadsheetText(bytes);
+    if (!decoded.ok()) {
+        if (reason)
+            *reason = wording::undecodableReason(decoded.failedEncoding, decoded.line, decoded.byte,
+                                                 wording::shownByte(decoded.value));
+        return std::nullopt;
+    }
+    return readBatchText(decoded.text);
 }
 
 }  // namespace sheets

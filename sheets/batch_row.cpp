@@ -45,6 +45,13 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower)
     result.typeCell = row.type;
     result.input = row.amount;
     result.unitPower = unitPower;
+    if (row.refusal != LineRefusal::None) {
+        result.refusal = RowRefusal::Line;
+        result.lineRefusal = row.refusal;
+        result.cells = row.cells;
+        result.columns = row.columns;
+        return result;
+    }
     if (row.type.trimmed().isEmpty()) {
         result.type = defaultType;
         result.typeMatch = TypeMatch::Entry;

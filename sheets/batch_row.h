@@ -14,7 +14,7 @@
 namespace sheets {
 
 // Why a row gives no fee.
-enum class RowRefusal { None, UnknownType, AmbiguousType, Amount };
+enum class RowRefusal { None, UnknownType, AmbiguousType, Amount, Line };
 
 // Why the shown fee differs from the regulation's exact result.
 enum class Difference {
@@ -36,6 +36,10 @@ struct RowResult {
     QList<wording::CaseType> typeCandidates;  // an ambiguous type cell: what it could mean
     RowRefusal refusal = RowRefusal::None;
     AmountRefusal amountRefusal = AmountRefusal::None;
+    // A line refused whole by the reader: why, and its cells against the columns.
+    LineRefusal lineRefusal = LineRefusal::None;
+    int cells = 0;
+    int columns = 0;
     int unitPower = 0;
     // The amount read, as the window echoes it; empty where the case type
     // reads no amount.

@@ -55,6 +55,12 @@ QString exactRangeText(const fees::ExactRange &range)
 
 QString noteText(const RowResult &row)
 {
+    switch (row.lineRefusal) {
+    case LineRefusal::Cells: return wording::lineCellsText(row.input, row.cells, row.columns);
+    case LineRefusal::TabCells: return wording::lineTabCellsText(row.input, row.cells, row.columns);
+    case LineRefusal::SplitAmount: return wording::splitAmountText(row.input);
+    case LineRefusal::None: break;
+    }
     if (row.refusal == RowRefusal::UnknownType)
         return wording::unknownTypeText(row.typeCell.trimmed());
     if (row.refusal == RowRefusal::AmbiguousType) {

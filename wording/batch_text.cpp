@@ -30,79 +30,155 @@ QString batchColumnTitle(BatchColumn column)
     return {};
 }
 
+namespace {
+
+// "\x00", "\u200E": a character as C writes it, for what cannot be shown.
+QString escaped(char16_t mark, char32_t value, int digits)
+{
+    return u'\\' + QChar(mark) + QString::number(uint(value), 16).toUpper().rightJustified(digits, u'0');
+}
+
+bool invisible(char32_t point)
+{
+    return QChar::category(point) == QChar::Other_Format || point == 0x2028 || point == 0x2029 || point == 0xFFFD;
+}
+
+}  // namespace
+
+QString shownCell(QStringView cell)
+{
+    constexpr qsizetype kShown = 40;
+    QString shown;
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < cell.size(); ++i, ++characters) {
+        if (characters == kShown) {
+            shown += u'…';
+            break;
+        }
+        const QChar c = cell[i];
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < cell.size() && cell[i + 1].isLowSurrogate()) {
+            const char32_t point = QChar::surrogateToUcs4(c, cell[i + 1]);
+            shown += invisible(point) ? escaped(u'U', point, 8) : cell.mid(i, 2).toString();
+            ++i;
+        } else if (u < 0x20 || (u >= 0x7F && u < 0xA0)) {
+            shown += escaped(u'x', u, 2);
+        } else if (c.isSurrogate() || invisible(u)) {
+            shown += escaped(u'u', u, 4);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+QString shownByte(unsigned char byte) { return escaped(u'x', byte, 2); }
+
 QString unknownTypeText(const QString &cell)
 {
-    return QStringLiteral("未计算：“%1”不是可以计算的案件类型，请填写计算器列表中的案件类型，如“财产案件”。").arg(cell);
+    return QStringLiteral("未计算：“%1”不是可以计算的案件类型，请填写计算器列表中的案件类型，如“财产案件”。").arg(shownCell(cell));
 }
 
 QString ambiguousTypeText(const QString &cell, const QStringList &entries)
 {
     return QStringLiteral("未计算：“%1”可以指%2，请填写其中之一。")
-        .arg(cell, QStringLiteral("“") + entries.join(QStringLiteral("”或“")) + QStringLiteral("”"));
+        .arg(shownCell(cell), QStringLiteral("“") + entries.join(QStringLiteral("”或“")) + QStringLiteral("”"));
 }
 
 QString causeTypeText(const QString &cell, const QString &entry)
 {
-    return QStringLiteral("案由“%1”按“%2”计算。").arg(cell, entry);
+    return QStringLiteral("案由“%1”按“%2”计算。").arg(shownCell(cell), entry);
 }
 
 QString aliasTypeText(const QString &cell, const QString &entry)
 {
-    return QStringLiteral("“%1”按“%2”计算。").arg(cell, entry);
+    return QStringLiteral("“%1”按“%2”计算。").arg(shownCell(cell), entry);
 }
 
 QString emptyAmountText() { return QStringLiteral("未计算：没有填写金额。"); }
 
 QString formulaErrorText(const QString &cell)
 {
-    return QStringLiteral("未计算：“%1”是电子表格的公式错误，不是金额。").arg(cell);
+    return QStringLiteral("未计算：“%1”是电子表格的公式错误，不是金额。").arg(shownCell(cell));
 }
 
 QString placeholderText(const QString &cell)
 {
-    return QStringLiteral("未计算：“%1”表示没有金额。").arg(cell);
+    return QStringLiteral("未计算：“%1”表示没有金额。").arg(shownCell(cell));
 }
 
 QString negativeAmountText(const QString &cell)
 {
-    return QStringLiteral("未计算：“%1”是负数，诉讼标的不能为负。").arg(cell);
+    return QStringLiteral("未计算：“%1”是负数，诉讼标的不能为负。").arg(shownCell(cell));
 }
 
 QString unitWordText(const QString &cell)
 {
-    return QStringLiteral("未计算：“%1”在单元格中写了单位，请写成以元为单位的数，或在列标题中注明单位，如“标的额（万元）”。").arg(cell);
+    return QStringLiteral("未计算：“%1”在单元格中写了单位，请写成以元为单位的数，或在列标题中注明单位，如“标的额（万元）”。").arg(shownCell(cell));
 }
 
 QString approximateText(const QString &cell)
 {
-    return QStringLiteral("未计算：“%1”是约数，请填写确切的金额。").arg(cell);
+    return QStringLiteral("未计算：“%1”是约数，请填写确切的金额。").arg(shownCell(cell));
 }
 
 QString badGroupingText(const QString &cell)
 {
-    return QStringLiteral("未计算：“%1”的逗号不是每三位一组，看不出是多少。").arg(cell);
+    return QStringLiteral("未计算：“%1”的逗号不是每三位一组，看不出是多少。").arg(shownCell(cell));
 }
 
 QString scientificText(const QString &cell)
 {
-    return QStringLiteral("未计算：“%1”是科学计数法，电子表格这样显示时可能已把金额四舍五入，请把单元格设为数值格式后再复制。").arg(cell);
+    return QStringLiteral("未计算：“%1”是科学计数法，电子表格这样显示时可能已把金额四舍五入，请把单元格设为数值格式后再复制。").arg(shownCell(cell));
 }
 
 QString notANumberText(const QString &cell)
 {
-    return QStringLiteral("未计算：“%1”不是金额。").arg(cell);
+    return QStringLiteral("未计算：“%1”不是金额。").arg(shownCell(cell));
 }
 
 QString tooLargeText(const QString &cell)
 {
-    return QStringLiteral("未计算：“%1”太大，无法计算。").arg(cell);
+    return QStringLiteral("未计算：“%1”太大，无法计算。").arg(shownCell(cell));
+}
+
+QString lineCellsText(const QString &line, int cells, int columns)
+{
+    return QStringLiteral("未计算：这一行“%1”分成了 %2 格，而表格有 %3 列，看不出哪一格是金额。含逗号的金额请用英文双引号括起来，或改用制表符分隔各列。")
+        .arg(shownCell(line), QString::number(cells), QString::number(columns));
+}
+
+QString lineTabCellsText(const QString &line, int cells, int columns)
+{
+    return QStringLiteral("未计算：这一行“%1”有 %2 格，而表格有 %3 列，看不出哪一格是金额。请让每行的制表符与表头一样多。")
+        .arg(shownCell(line), QString::number(cells), QString::number(columns));
+}
+
+QString splitAmountText(const QString &line)
+{
+    return QStringLiteral("未计算：这一行“%1”中的逗号既可能分隔各列，也可能是金额的千位分隔符，看不出哪一格是金额。含逗号的金额请用英文双引号括起来，或改用制表符分隔各列，或加上表头。")
+        .arg(shownCell(line));
+}
+
+QString undecodableReason(const QString &encoding, qsizetype line, qsizetype byte, const QString &value)
+{
+    return QStringLiteral("它不是 UTF-8 或 GB18030 编码的文本（按 %1 读到第 %2 行第 %3 个字节 %4 时无法解读），请在表格软件中另存为“CSV UTF-8”后再试。")
+        .arg(encoding)
+        .arg(line)
+        .arg(byte)
+        .arg(value);
+}
+
+QString undecodableFileText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("无法打开文件“%1”：%2").arg(path, reason);
 }
 
 QString amountIgnoredText() { return QStringLiteral("这类案件按件交纳，不看金额。"); }
 
 QString unitAppliedText(const QString &cell, const QString &amount)
 {
-    return QStringLiteral("“%1”万元即 %2 元。").arg(cell, amount);
+    return QStringLiteral("“%1”万元即 %2 元。").arg(shownCell(cell), amount);
 }
 
 QString roundingText(const QString &exact)
@@ -136,7 +212,7 @@ QString unitLineText(const QString &title, int power)
 {
     QString factor = QStringLiteral("1");
     factor += QString(power, u'0');
-    return QStringLiteral("“%1”一列的单位不是元：各金额已乘以 %2，“读得金额”一列是乘得的元数。").arg(title, factor);
+    return QStringLiteral("“%1”一列的单位不是元：各金额已乘以 %2，“读得金额”一列是乘得的元数。").arg(shownCell(title), factor);
 }
 
 QString summaryText(int computed, int refused, const QString &feeSum, const QString &halfSum)

@@ -24,6 +24,14 @@ enum class BatchColumn {
 const QList<BatchColumn> &batchColumns();
 QString batchColumnTitle(BatchColumn column);
 
+// A cell as every sentence here quotes it: at most 40 characters, then
+// "…", with control characters, NULs and invisible format characters
+// written as \x00 or \u200E, never raw, so that a message never carries a
+// huge or unprintable cell.
+QString shownCell(QStringView cell);
+// A byte that is no character, as messages write it: \xFF.
+QString shownByte(unsigned char byte);
+
 // Each reason a row is refused and each note beside a fee, one whole
 // sentence apiece, filled in by the batch code.
 QString unknownTypeText(const QString &cell);
@@ -41,6 +49,17 @@ QString scientificText(const QString &cell);
 QString notANumberText(const QString &cell);
 QString tooLargeText(const QString &cell);
 QString amountIgnoredText();
+// A line refused whole: its cells, split on commas or semicolons or on
+// tabs, are more or fewer than the table's columns; or, in a table of
+// commas without a header, a comma may group an amount's digits.
+QString lineCellsText(const QString &line, int cells, int columns);
+QString lineTabCellsText(const QString &line, int cells, int columns);
+QString splitAmountText(const QString &line);
+// Why a file's bytes give no text, as a sentence that follows "无法读取文件“…”：":
+// the encoding that reads furthest, and the line, byte and value where it stops.
+QString undecodableReason(const QString &encoding, qsizetype line, qsizetype byte, const QString &value);
+// The batch window's message box about such a file.
+QString undecodableFileText(const QString &path, const QString &reason);
 QString unitAppliedText(const QString &cell, const QString &amount);
 QString roundingText(const QString &exact);
 QString halfToEvenText(const QString &exact);

@@ -2,7 +2,7 @@
 and exit status each must give.
 
 Usage: cli_cases.py PROGRAM SCHEMA GROUP
-GROUP is one of: commands, schema, jsonl, gbk, unreadable, fee_lines.
+GROUP is one of: commands, schema, jsonl, gbk, unreadable, fee_lines, reading.
 """
 
 import json
@@ -190,7 +190,10 @@ FEE_LINE_INPUTS = [
     ("marked and full-width amounts", "¥150000\n１５００００\n150000元\n".encode(), "3300\n3300\n3300\n"),
     ("refusals with line numbers", "150000\n12万\n12.\n-5\n#N/A\n1337500\n".encode(), "3300\n\n\n\n\n16837\n"),
     ("beyond a double", b"1" + b"0" * 400 + b"\n150000\n", "\n3300\n"),
-    ("grouped amounts take the whole reader", b"1,337,500\n150000\n", None),
+    ("grouped amounts take the whole reader", b"1,337,500\n150000\n", "16837\n3300\n"),
+    ("grouped amounts under a title", "金额\n2,000,000\n20000\n".encode(), "22800\n300\n"),
+    ("a byte that is no text", b"150000\n30\xff0000\n", ""),
+    ("a NUL in a line", b"150000\n1\x002\n", "3300\n\n"),
     ("quoted cells take the whole reader", b"\"150000\"\n\"1337\n500\"\n", None),
     ("lone carriage returns", b"150000\r1337500\r", "3300\n16837\n"),
     ("type title alone", "案件类型\n离婚案件\n".encode(), None),
@@ -230,8 +233,44 @@ def fee_lines():
         compare_fee_lines(f"sweep of {case_type}", data, ["--type", case_type])
 
 
+
+# The reader's choices as quorvel-fees shows them: the separator, the cells
+# of a line against the header's columns, the encoding, and what a refusal
+# quotes. Same columns as COMMANDS.
+SPLIT_LINE = ("第 2 行：未计算：这一行“财产案件,2,000,000”分成了 4 格，而表格有 2 列，看不出哪一格是金额。"
+              "含逗号的金额请用英文双引号括起来，或改用制表符分隔各列。\n")
+FEE = ["--batch", "-", "--format", "fee"]
+READING_COMMANDS = [
+    ("grouped amounts one a line", FEE, "20000\n2,000,000\n", "300\n22800\n", "", 0),
+    ("grouped amount under a title", FEE, "金额\n1,337,500\n", "16837\n", "", 0),
+    ("grouped amount without a title", FEE, "1,337,500\n", "16837\n", "", 0),
+    ("more cells than the header", FEE, "案件类型,金额\n财产案件,2,000,000\n", "\n", SPLIT_LINE, 1),
+    ("quoted grouped amount", FEE, '案件类型,金额\n财产案件,"2,000,000"\n', "22800\n", "", 0),
+    ("semicolons", FEE, "案件类型;金额\n财产案件;2,000,000\n离婚案件;300000\n", "22800\n550-- 800\n", "", 0),
+    ("a comma between digit groups without a header", FEE, "财产案件,2,000,000\n", "\n",
+     "第 1 行：未计算：这一行“财产案件,2,000,000”中的逗号既可能分隔各列，也可能是金额的千位分隔符，看不出哪一格是金额。"
+     "含逗号的金额请用英文双引号括起来，或改用制表符分隔各列，或加上表头。\n", 1),
+    ("one bad byte in UTF-8", ["--batch", "-"], "金额\n150000\n".encode() + b"30\xff0000\n", "",
+     "无法读取文件“-”：它不是 UTF-8 或 GB18030 编码的文本（按 UTF-8 读到第 3 行第 3 个字节 \\xFF 时无法解读），"
+     "请在表格软件中另存为“CSV UTF-8”后再试。\n", 2),
+    ("a NUL", FEE, b"\xe9\x87\x91\xe9\xa2\x9d\n1\x002\n", "\n", "第 2 行：未计算：“1\\x002”不是金额。\n", 1),
+]
+
+
+def reading():
+    for name, arguments, stdin, stdout, stderr, status in READING_COMMANDS:
+        out, err, code = run(arguments, stdin)
+        check(name, code, status, "exit status")
+        check(name, out, stdout, "standard output")
+        check(name, err, stderr, "standard error")
+    # A 10 MB cell is refused with a reason that quotes a few characters of it.
+    out, err, code = run(FEE, "金额\n" + "9" * 10_000_000 + "x\n")
+    check("10 MB cell", (code, out), (1, "\n"), "run")
+    check("10 MB cell", len(err) < 200 and "…" in err, True, f"a short reason: {err[:300]!r}")
+
+
 {"commands": commands, "schema": schema, "jsonl": jsonl, "gbk": gbk, "unreadable": unreadable,
- "fee_lines": fee_lines}[GROUP]()
+ "fee_lines": fee_lines, "reading": reading}[GROUP]()
 for failure in failures:
     print(failure)
 sys.exit(1 if failures else 0)

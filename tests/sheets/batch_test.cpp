@@ -228,7 +228,7 @@ TEST_F(FilesTest, CsvStartsWithAMarkAndReadsBackAsTheTable)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-    const QString text = sheets::decodeSpreadsheetText(bytes);
+    const QString text = sheets::decodeSpreadsheetText(bytes).text;
     QList<QStringList> back;
     for (const sheets::Record &record : sheets::parseDelimited(text, u','))
         back << record.fields;

@@ -2,13 +2,18 @@
 // refusal, the dialects and encodings of CSV and TSV, and the header row.
 #include "sheets/amount_cell.h"
 #include "sheets/batch_input.h"
+#include "sheets/batch_row.h"
+#include "sheets/batch_table.h"
 #include "sheets/case_type_reading.h"
 #include "sheets/delimited_text.h"
+#include "wording/batch_text.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 namespace {
 
@@ -149,39 +154,25 @@ TEST(DelimitedTextTest, QuotedFieldsHoldSeparatorsQuotesAndLineBreaks)
     EXPECT_EQ(records[4].fields, (QStringList{u"末行"_qs, u"5"_qs}));
 }
 
-TEST(DelimitedTextTest, FindsTheSeparatorOutsideQuotes)
-{
-    EXPECT_EQ(sheets::detectSeparator(u"案由\t标的额\n"), u'\t');
-    EXPECT_EQ(sheets::detectSeparator(u"案由,标的额\n"), u',');
-    EXPECT_EQ(sheets::detectSeparator(u"案由;标的额\n1;2"), u';');
-    EXPECT_EQ(sheets::detectSeparator(u"\"1,000\";\"2,000\"\n"), u';');
-    EXPECT_EQ(sheets::detectSeparator(u"150000\n"), u'\t');
-}
-
-struct EncodingCase {
-    QByteArray bytes;
-    const char *encoding;
-};
-
 TEST(DelimitedTextTest, DecodesUtf8WithOrWithoutMarkAndGb18030)
 {
     const QString text = u"财产案件,150000\n离婚案件,300000"_qs;
     const QByteArray gbk("\xB2\xC6\xB2\xFA\xB0\xB8\xBC\xFE,150000\n\xC0\xEB\xBB\xE9\xB0\xB8\xBC\xFE,300000");
-    for (const EncodingCase &c : {EncodingCase{text.toUtf8(), "UTF-8"},
-                                  EncodingCase{QByteArray("\xEF\xBB\xBF") + text.toUtf8(), "UTF-8"},
-                                  EncodingCase{gbk, "GB18030"}}) {
-        QString encoding;
-        EXPECT_EQ(sheets::decodeSpreadsheetText(c.bytes, &encoding), text) << c.encoding;
-        EXPECT_EQ(encoding.toStdString(), c.encoding);
+    const struct {
+        QByteArray bytes;
+        const char *encoding;
+    } cases[] = {{text.toUtf8(), "UTF-8"}, {QByteArray("\xEF\xBB\xBF") + text.toUtf8(), "UTF-8"}, {gbk, "GB18030"}};
+    for (const auto &c : cases) {
+        const sheets::DecodedText decoded = sheets::decodeSpreadsheetText(c.bytes);
+        EXPECT_EQ(decoded.text, text) << c.encoding;
+        EXPECT_EQ(decoded.encoding.toStdString(), c.encoding);
     }
-    // A byte no GB18030 sequence starts with stands as U+FFFD; the rest reads.
-    EXPECT_EQ(sheets::decodeSpreadsheetText(QByteArray("\xB2\xC6\xFF,1")), u"财\uFFFD,1"_qs);
 }
 
 sheets::BatchInput batchOf(const char16_t *text)
 {
     const QString s = QString::fromUtf16(text);
-    return sheets::readBatch(sheets::parseDelimited(s, sheets::detectSeparator(s)));
+    return sheets::readBatchText(s);
 }
 
 TEST(BatchInputTest, HeaderNamesColumnsAndUnit)
@@ -234,5 +225,181 @@ INSTANTIATE_TEST_SUITE_P(
                     // A header of a type column alone: the amounts would stand beside it.
                     LayoutCase{u"案由\n离婚\n", true, 0, 1, 0, 1},
                     LayoutCase{u"\n\n", false, -1, 0, 0, 0}));
+
+struct SeparatorCase {
+    const char16_t *text;
+    char16_t separator;  // 0: none, each line is one cell
+};
+
+class SeparatorTest : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(SeparatorTest, ChosenFromTheWholeText)
+{
+    const SeparatorCase &c = GetParam();
+    EXPECT_EQ(sheets::chooseSeparator(c.text), QChar(c.separator)) << QString::fromUtf16(c.text).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, SeparatorTest,
+    testing::Values(SeparatorCase{u"案由\t标的额\n", u'\t'},
+                    // A tab anywhere, even after many lines of commas.
+                    SeparatorCase{u"财产案件,1\n财产案件,2\n财产案件\t3\n", u'\t'},
+                    SeparatorCase{u"案由,标的额\n", u','},
+                    SeparatorCase{u"案由;标的额\n财产案件;2,000,000\n", u';'},
+                    SeparatorCase{u"财产案件,1000\n离婚案件,300000\n", u','},
+                    SeparatorCase{u"财产案件;2,000,000\n离婚案件;1,000\n", u';'},
+                    SeparatorCase{u"\"1,000\";\"2,000\"\n", u';'},
+                    SeparatorCase{u"150000\n", 0},
+                    // Lines that are each one amount with digit groups.
+                    SeparatorCase{u"20000\n2,000,000\n", 0},
+                    SeparatorCase{u"1,337,500\n", 0},
+                    SeparatorCase{u"1,337,500.00\n¥2,000,000元\n", 0},
+                    SeparatorCase{u"金额\n1,337,500\n20000\n", 0},
+                    // A one-title header says one column, whatever the lines below it.
+                    SeparatorCase{u"金额\n1,337,500\n财产案件,1000\n", 0},
+                    // A header of two titles says commas, whatever the lines below it.
+                    SeparatorCase{u"案件类型,金额\n财产案件,2,000,000\n", u','},
+                    // A line that splits is a line of commas, even where it splits an amount.
+                    SeparatorCase{u"财产案件,2,000,000\n", u','}));
+
+// What the reader makes of a line: its fee where it computes, else why not.
+struct Outcome {
+    int line;
+    const char *fee;  // nullptr: refused
+    sheets::LineRefusal refusal = sheets::LineRefusal::None;
+};
+
+struct ReadingCase {
+    const char *name;
+    const char16_t *text;
+    std::vector<Outcome> rows;
+};
+
+class ReadingTest : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ReadingTest, EachLineIsReadWholeOrRefusedWhole)
+{
+    const ReadingCase &c = GetParam();
+    const sheets::BatchInput input = sheets::readBatchText(c.text);
+    ASSERT_EQ(input.rows.size(), qsizetype(c.rows.size())) << c.name;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+        const Outcome &expected = c.rows[i];
+        const sheets::BatchRow &row = input.rows.at(qsizetype(i));
+        const sheets::RowResult result =
+            sheets::computeRow(row, wording::CaseType::Property, input.layout.unitPower);
+        EXPECT_EQ(row.line, expected.line) << c.name;
+        EXPECT_EQ(row.refusal, expected.refusal) << c.name << " line " << row.line;
+        if (expected.fee)
+            EXPECT_EQ(result.feeText.toStdString(), expected.fee) << c.name << " line " << row.line;
+        else
+            EXPECT_FALSE(result.computed()) << c.name << " line " << row.line;
+    }
+}
+
+using sheets::LineRefusal;
+INSTANTIATE_TEST_SUITE_P(
+    Readings, ReadingTest,
+    testing::Values(
+        ReadingCase{"grouped amounts in one column", u"20000\n2,000,000\n", {{1, "300"}, {2, "22800"}}},
+        ReadingCase{"grouped amount under a title", u"金额\n1,337,500\n", {{2, "16837"}}},
+        ReadingCase{"grouped amount without a title", u"1,337,500\n", {{1, "16837"}}},
+        ReadingCase{"a spreadsheet's column", u"金额\r\n1,337,500\r\n20000\r\n", {{2, "16837"}, {3, "300"}}},
+        ReadingCase{"points and marks", u"1,337,500.00\n¥2,000,000元\n", {{1, "16837"}, {2, "22800"}}},
+        ReadingCase{"more cells than the header",
+                    u"案件类型,金额\n财产案件,2,000,000\n离婚案件,300000\n",
+                    {{2, nullptr, LineRefusal::Cells}, {3, "550-- 800"}}},
+        ReadingCase{"fewer cells than the header", u"金额,案件类型\n1000\n", {{2, nullptr, LineRefusal::Cells}}},
+        ReadingCase{"quoted grouped amount", u"案件类型,金额\n财产案件,\"2,000,000\"\n", {{2, "22800"}}},
+        ReadingCase{"quoted amounts without a header",
+                    u"\"财产案件\",\"2,000,000\"\n\"财产案件\",\"1,337,500\"\n",
+                    {{1, "22800"}, {2, "16837"}}},
+        ReadingCase{"semicolons and grouped amounts",
+                    u"案件类型;金额\n财产案件;2,000,000\n离婚案件;300000\n",
+                    {{2, "22800"}, {3, "550-- 800"}}},
+        ReadingCase{"semicolons without a header", u"财产案件;2,000,000\n财产案件;1,337,500\n",
+                    {{1, "22800"}, {2, "16837"}}},
+        // Without a header, "财产案件,2,000,000" may be two cells or four.
+        ReadingCase{"a comma between digit groups", u"财产案件,2,000,000\n", {{1, nullptr, LineRefusal::SplitAmount}}},
+        ReadingCase{"one such line among others",
+                    u"财产案件,1000\n财产案件,2,000,000\n离婚案件,300000\n",
+                    {{1, "50"}, {2, nullptr, LineRefusal::SplitAmount}, {3, "550-- 800"}}},
+        ReadingCase{"a line of one cell among lines of two", u"财产案件,1000\n20000\n离婚案件,300000\n",
+                    {{1, "50"}, {2, nullptr, LineRefusal::Cells}, {3, "550-- 800"}}},
+        ReadingCase{"an extra cell between tabs", u"案件类型\t金额\n财产案件\t1000\t5\n财产案件\t1000\t\n",
+                    {{2, nullptr, LineRefusal::TabCells}, {3, "50"}}},
+        // Under a header, its columns decide, as CSV has it.
+        ReadingCase{"commas under a header that agree", u"序号,金额\n1,500\n", {{2, "50"}}},
+        ReadingCase{"a grouped amount in a column of tabs", u"案件类型\t金额\n财产案件\t2,000,000\n", {{2, "22800"}}}));
+
+TEST(DecodingTest, RefusesTextInNeitherEncodingNamingWhere)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *encoding;
+        qsizetype line, byte;
+        unsigned char value;
+    } cases[] = {
+        {"one 0xFF in UTF-8", QByteArray("\xE8\xB4\xA2\xE4\xBA\xA7\xE6\xA1\x88\xE4\xBB\xB6\t150000\n"
+                                         "\xE7\xA6\xBB\xE5\xA9\x9A\t30\xFF" "0000\n"),
+         "UTF-8", 2, 10, 0xFF},
+        // Valid GB18030 as a whole, but UTF-8 with two stray bytes: GB18030 would garble every row.
+        {"stray bytes GB18030 would take",
+         QByteArray("\xE8\xB4\xA2\xE4\xBA\xA7\xE6\xA1\x88\xE4\xBB\xB6,150000\n"
+                    "\xE8\xB4\xA2\xE4\xBA\xA7\xE6\xA1\x88\xE4\xBB\xB6,\xB2\xC6\n"),
+         "UTF-8", 2, 14, 0xB2},
+        {"GBK with a byte no sequence starts with", QByteArray("\xB2\xC6\xB2\xFA,1\n\xC0\xEB,\xFF\n"), "GB18030", 2, 4,
+         0xFF},
+        {"GBK cut off at the end", QByteArray("\xB2\xC6\xB2"), "GB18030", 1, 3, 0xB2},
+        {"a byte-order mark says UTF-8", QByteArray("\xEF\xBB\xBF\xB2\xC6,1\n"), "UTF-8", 1, 4, 0xB2},
+    };
+    for (const auto &c : cases) {
+        const sheets::DecodedText decoded = sheets::decodeSpreadsheetText(c.bytes);
+        EXPECT_FALSE(decoded.ok()) << c.name;
+        EXPECT_EQ(decoded.failedEncoding.toStdString(), c.encoding) << c.name;
+        EXPECT_EQ(decoded.line, c.line) << c.name;
+        EXPECT_EQ(decoded.byte, c.byte) << c.name;
+        EXPECT_EQ(decoded.value, c.value) << c.name;
+    }
+    QString reason;
+    EXPECT_FALSE(sheets::readBatchBytes(cases[0].bytes, &reason));
+    EXPECT_EQ(reason,
+              u"它不是 UTF-8 或 GB18030 编码的文本（按 UTF-8 读到第 2 行第 10 个字节 \\xFF 时无法解读），请在表格软件中另存为“CSV UTF-8”后再试。"_qs);
+}
+
+TEST(DecodingTest, NulIsTextAndItsRowIsRefusedWithItEscaped)
+{
+    const std::optional<sheets::BatchInput> input = sheets::readBatchBytes(QByteArray("\xE9\x87\x91\xE9\xA2\x9D\n1\0" "2\n20000\n", 17), nullptr);
+    ASSERT_TRUE(input);
+    ASSERT_EQ(input->rows.size(), 2);
+    const sheets::RowResult row = sheets::computeRow(input->rows.at(0), wording::CaseType::Property, 0);
+    EXPECT_EQ(sheets::noteText(row), u"未计算：“1\\x002”不是金额。"_qs);
+    EXPECT_EQ(sheets::computeRow(input->rows.at(1), wording::CaseType::Property, 0).feeText, u"300"_qs);
+}
+
+TEST(MessageTest, QuotesAtMostFortyCharactersWithControlsEscaped)
+{
+    EXPECT_EQ(wording::shownCell(u"abc"), u"abc"_qs);
+    EXPECT_EQ(wording::shownCell(u"a\tb\u0001\u007F\u0085"), u"a\\x09b\\x01\\x7F\\x85"_qs);
+    EXPECT_EQ(wording::shownCell(u"\u202E\uFFFD\U0001F600"), u"\\u202E\\uFFFD\U0001F600"_qs);
+    EXPECT_EQ(wording::shownCell(QString(40, u'财')), QString(40, u'财'));
+    EXPECT_EQ(wording::shownCell(QString(41, u'财')), QString(40, u'财') + u'…');
+    EXPECT_EQ(wording::shownByte(0xFF), u"\\xFF"_qs);
+}
+
+TEST(MessageTest, AHugeCellOrLineGivesAShortReason)
+{
+    const QString huge(10 * 1024 * 1024, u'9');
+    for (const QString &text : {u"金额\n"_qs + huge + u'x', u"案件类型,金额\n财产案件,1,"_qs + huge,
+                                u"未知"_qs + huge + u",1000\n"_qs}) {
+        const sheets::BatchInput input = sheets::readBatchText(text);
+        ASSERT_EQ(input.rows.size(), 1);
+        const sheets::RowResult row = sheets::computeRow(input.rows.at(0), wording::CaseType::Property, 0);
+        ASSERT_FALSE(row.computed());
+        const QString note = sheets::noteText(row);
+        EXPECT_LT(note.size(), 200) << note.left(200).toStdString();
+        EXPECT_TRUE(note.contains(u'…')) << note.left(200).toStdString();
+    }
+}
 
 }  // namespace

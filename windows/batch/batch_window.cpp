@@ -221,7 +221,7 @@ void BatchWindow::pasteText(const QString &text)
 {
     if (busy() || text.trimmed().isEmpty())
         return;
-    const sheets::BatchInput input = sheets::readBatch(sheets::parseDelimited(text, sheets::detectSeparator(text)));
+    const sheets::BatchInput input = sheets::readBatchText(text);
     fill(input, unitLineOf(input));
 }
 
@@ -351,17 +351,19 @@ bool BatchWindow::openFile(const QString &path)
     if (busy())
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("无法打开"),
-                        QStringLiteral("无法打开文件“%1”：%2。").arg(QDir::toNativeSeparators(path), file.errorString()),
-                        QMessageBox::Ok, this);
+    const auto refuse = [&](const QString &text) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("无法打开"), text, QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("openFailed"));
         box.exec();
         return false;
-    }
-    const QString text = sheets::decodeSpreadsheetText(file.readAll());
-    const sheets::BatchInput input = sheets::readBatch(sheets::parseDelimited(text, sheets::detectSeparator(text)));
-    fill(input, unitLineOf(input));
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("无法打开文件“%1”：%2。").arg(QDir::toNativeSeparators(path), file.errorString()));
+    QString undecodable;
+    const std::optional<sheets::BatchInput> input = sheets::readBatchBytes(file.readAll(), &undecodable);
+    if (!input)
+        return refuse(wording::undecodableFileText(QDir::toNativeSeparators(path), undecodable));
+    fill(*input, unitLineOf(*input));
     return true;
 }
 
