@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -120,6 +122,64 @@ private slots:
                  QStringLiteral("“标的额（万元）”一列的单位不是元：各金额已乘以 10000，“读得金额”一列是乘得的元数。"));
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("summaryLine"))->text(),
                  QStringLiteral("已计算 3 行，未计算 2 行；费用合计 99217 至 99467 元；减半合计 49608.75 至 49733.75 元。"));
+    }
+
+    // A spreadsheet's single column on the clipboard has no tab: its digit
+    // groups are not separators.
+    void aColumnOfGroupedAmountsIsReadWhole()
+    {
+        batch::BatchWindow *window = open();
+        QVERIFY(window);
+        pasteByKeys(QStringLiteral("金额\r\n1,337,500\r\n20000\r\n"));
+        QCOMPARE(window->model()->rowCount(), 2);
+        QCOMPARE(cell(*window, 0, Input), QStringLiteral("1,337,500"));
+        QCOMPARE(cell(*window, 0, Amount), QStringLiteral("1337500"));
+        QCOMPARE(cell(*window, 0, Fee), QStringLiteral("16837"));
+        QCOMPARE(cell(*window, 0, Uppercase), QStringLiteral("人民币壹万陆仟捌佰叁拾柒元整"));
+        QCOMPARE(cell(*window, 1, Amount), QStringLiteral("20000"));
+        QCOMPARE(cell(*window, 1, Fee), QStringLiteral("300"));
+
+        // Under a header of two columns, a line of four cells is refused whole.
+        pasteByKeys(QStringLiteral("案件类型,金额\n财产案件,2,000,000\n财产案件,\"2,000,000\"\n"));
+        QCOMPARE(window->model()->rowCount(), 2);
+        QCOMPARE(cell(*window, 0, Fee), QString());
+        QCOMPARE(cell(*window, 0, Input), QStringLiteral("财产案件,2,000,000"));
+        QVERIFY(cell(*window, 0, Note).startsWith(QStringLiteral("未计算：这一行“财产案件,2,000,000”分成了 4 格")));
+        QCOMPARE(cell(*window, 1, Fee), QStringLiteral("22800"));
+        // The amount typed into the refused line's cell makes it a row.
+        QTableView *table = window->table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellCentre(table, 0, Input));
+        typeText(QStringLiteral("2,000,000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(cell(*window, 0, Input), QStringLiteral("2,000,000"));
+        QCOMPARE(cell(*window, 0, Fee), QStringLiteral("22800"));
+    }
+
+    // A file in neither UTF-8 nor GB18030 is refused whole, naming where.
+    void aFileOfNoKnownEncodingIsRefused()
+    {
+        batch::BatchWindow *window = open();
+        QVERIFY(window);
+        pasteByKeys(QStringLiteral("150000\n"));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("cases.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray("\xE9\x87\x91\xE9\xA2\x9D\n30\xFF" "0000\n")) > 0);
+        file.close();
+        QString shown;
+        QTimer::singleShot(0, window, [&] {
+            auto *box = window->findChild<QMessageBox *>(QStringLiteral("openFailed"));
+            if (box) {
+                shown = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        QVERIFY(!window->openFile(path));
+        QVERIFY2(shown.contains(QStringLiteral("按 UTF-8 读到第 2 行第 3 个字节 \\xFF 时无法解读")), qPrintable(shown));
+        QCOMPARE(window->model()->rowCount(), 1);
+        QCOMPARE(cell(*window, 0, Fee), QStringLiteral("3300"));
     }
 
     void typingIntoACellRecomputesItsRow()

@@ -90,6 +90,8 @@ bool BatchModel::setData(const QModelIndex &index, const QVariant &value, int ro
         input.type = value.toString();
     else
         input.amount = value.toString();
+    // A line the reader refused whole holds the cells the user gives it now.
+    input.refusal = sheets::LineRefusal::None;
     const sheets::RowResult now = sheets::computeRow(input, m_contents.defaultType, m_contents.unitPower);
     if (m_contents.totals) {
         sheets::addToTotals(*m_contents.totals, old, -1);
