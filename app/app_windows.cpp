@@ -1,7 +1,7 @@
 #include "app_windows.h"
 
 #include "agency/agency_fee_window.h"
-#include "batch/batch_window.h"
+#include "batch_window_module.h"
 #include "browser_process.h"
 #include "court/court_fee_window.h"
 #include "show_once.h"
@@ -30,7 +30,7 @@ QWidget *AppWindows::showAgencyWindow()
 
 QWidget *AppWindows::showBatchWindow()
 {
-    return showOnce(m_batch, [] { return new batch::BatchWindow; });
+    return showOnce(m_batch, &newBatchWindow);
 }
 
 void AppWindows::showBrowser()

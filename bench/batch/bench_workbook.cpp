@@ -1,6 +1,6 @@
 // "导出 Excel…" of 100 000 rows against a bare libxlsxwriter program that
 // writes the same cells (the same texts and numbers, taken out beforehand).
-// Prints "ratio workbook/bare = X.XX" after the runs (target: <= 1.2).
+// Prints "ratio workbook/bare = X.XX" after the runs (target: <= 1.10).
 #include "ratio_reporter.h"
 #include "sheets/batch_files.h"
 #include "sheets/batch_row.h"

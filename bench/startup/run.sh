@@ -3,7 +3,7 @@
 #   bash bench/startup/run.sh [BUILD_DIR] [ROUNDS]
 # Starts Quorvel and the bare floor program in turn on an Xvfb display, times
 # launch -> greeting mapped, and prints the medians and their ratios
-# (targets: time <= 1.10x, peak RSS <= 1.15x).
+# (targets: time <= 1.10x, peak RSS <= 1.05x).
 set -euo pipefail
 build=${1:-build}
 rounds=${2:-21}
@@ -31,5 +31,5 @@ for key in ("quorvel", "floor"):
 tq, tf = statistics.median(t["quorvel"]), statistics.median(t["floor"])
 mq, mf = statistics.median(m["quorvel"]), statistics.median(m["floor"])
 print(f"start-up ratio {tq / tf:.3f} (target <= 1.10)")
-print(f"peak RSS ratio {mq / mf:.3f} (target <= 1.15)")
+print(f"peak RSS ratio {mq / mf:.3f} (target <= 1.05)")
 '

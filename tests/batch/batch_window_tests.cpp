@@ -1,7 +1,8 @@
 // The batch window as a user drives it: cells pasted with Ctrl+V from the
 // clipboard, a cell edited by typing, a row explained by double-click and
-// Enter, the table copied back, a PDF whose header row repeats, and a paste
-// of 100 000 rows, finished or cancelled.
+// Enter, the table copied back, a PDF whose header row repeats, a paste
+// of 100 000 rows, finished or cancelled, and their copy and PDF beside the
+// window, finished or cancelled.
 #include "batch/batch_model.h"
 #include "batch/batch_window.h"
 #include "sheets/batch_table.h"
@@ -349,6 +350,60 @@ private slots:
         QCOMPARE(summary->text(), sheets::summaryLine(sheets::batchTotals(window->model()->rowResults())));
         QVERIFY(summary->text().startsWith(QStringLiteral("已计算 100000 行，未计算 0 行；")));
         QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("cancel"))->isVisible());
+    }
+
+    // Ctrl+C and 导出 PDF… of a large table run beside the window: a cancel
+    // leaves the clipboard as it was and writes no file; a finished copy
+    // holds every row as the table shows it.
+    void aLargeTableIsCopiedOrCancelled()
+    {
+        batch::BatchWindow *window = open();
+        QVERIFY(window);
+        QSignalSpy finished(window, &batch::BatchWindow::workFinished);
+        pasteByKeys(amountsBlock(100000));
+        QVERIFY(finished.wait(600000));  // the totals
+        // The 取消 button shows after half a second of work; work that ends
+        // sooner leaves nothing to cancel.
+        auto *cancel = window->findChild<QPushButton *>(QStringLiteral("cancel"));
+        const QString before = QStringLiteral("复制之前的内容");
+        QApplication::clipboard()->setText(before);
+        finished.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(window->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible() || !finished.isEmpty(), 60000);
+        if (finished.isEmpty()) {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QVERIFY(finished.wait(60000));
+            QCOMPARE(QApplication::clipboard()->text(), before);
+        }
+
+        QTemporaryDir folder;
+        finished.clear();
+        QVERIFY(window->exportPdf(folder.filePath(QStringLiteral("批量计算结果.pdf"))));
+        QVERIFY(window->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible() || !finished.isEmpty(), 60000);
+        if (finished.isEmpty()) {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QVERIFY(finished.wait(600000));
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+        }
+
+        finished.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(finished.wait(600000));
+        const QMimeData *copied = QApplication::clipboard()->mimeData();
+        const QStringList lines = copied->text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 100002);  // the titles, the rows and the empty rest after the last line end
+        QVERIFY(lines.last().isEmpty());
+        QVERIFY(lines[0].startsWith(QStringLiteral("序号\t案件类型\t输入\t读得金额\t费用")));
+        QVERIFY(lines[1].startsWith(QStringLiteral("1\t\t10000\t10000\t50\t")));
+        for (int row : {0, 1, 2047, 2048, 50000, 99999}) {
+            QStringList cells;
+            for (int column = Index; column <= Note; ++column)
+                cells << cell(*window, row, column);
+            QCOMPARE(lines[row + 1], cells.join(u'\t'));
+        }
+        QVERIFY(copied->html().contains(QStringLiteral("x:num=\"%1\"").arg(10000 + 99999 * 37)));
     }
 };
 

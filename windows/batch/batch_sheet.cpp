@@ -13,7 +13,8 @@
 
 namespace batch {
 
-std::unique_ptr<QTextDocument> buildBatchSheet(const QList<sheets::RowResult> &rows, const QDateTime &made)
+std::unique_ptr<QTextDocument> buildBatchSheet(const QList<sheets::RowResult> &rows, const QDateTime &made,
+                                               const std::function<bool(qsizetype)> &rowDone)
 {
     auto sheet = std::make_unique<QTextDocument>();
     sheet->setMetaInformation(QTextDocument::DocumentTitle, wording::batchTitle());
@@ -52,6 +53,8 @@ std::unique_ptr<QTextDocument> buildBatchSheet(const QList<sheets::RowResult> &r
             QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
             cell.insertText(texts[r][c], r == 0 ? bold : QTextCharFormat());
         }
+        if (rowDone && r > 0 && !rowDone(r))
+            return nullptr;
     }
     // The totals, in the type column and the note column.
     const sheets::BatchTotals totals = sheets::batchTotals(rows);

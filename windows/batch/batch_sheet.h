@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 class QTextDocument;
@@ -14,7 +15,9 @@ namespace batch {
 // The batch as one document for printing and PDF, on A4 landscape: the title
 // 批量计算结果, when it was made, the table with its header row repeated on
 // every page and its totals, and the closing line and maker line of every
-// sheet.
-std::unique_ptr<QTextDocument> buildBatchSheet(const QList<sheets::RowResult> &rows, const QDateTime &made);
+// sheet. `rowDone`, when given, is told each row put in the table and may
+// stop the building, which then gives no document.
+std::unique_ptr<QTextDocument> buildBatchSheet(const QList<sheets::RowResult> &rows, const QDateTime &made,
+                                               const std::function<bool(qsizetype row)> &rowDone = {});
 
 }  // namespace batch

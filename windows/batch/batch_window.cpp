@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,6 +41,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace batch {
 namespace {
@@ -284,58 +287,91 @@ void BatchWindow::showRows(BatchModel::Contents contents, const QString &unitLin
 
 void BatchWindow::copy()
 {
+    if (busy())
+        return;
     const int rowCount = m_model->rowCount();
-    const QList<BatchColumn> &columns = wording::batchColumns();
-    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
-    int top = 0, bottom = rowCount - 1, left = 0, right = int(columns.size()) - 1;
-    bool whole = selected.size() <= 1;
-    if (!whole) {
-        top = bottom = selected.first().row();
-        left = right = selected.first().column();
-        for (const QModelIndex &index : selected) {
-            top = std::min(top, index.row());
-            bottom = std::max(bottom, index.row());
-            left = std::min(left, index.column());
-            right = std::max(right, index.column());
-        }
-        whole = top == 0 && bottom == rowCount - 1 && left == 0 && right == columns.size() - 1;
+    const int columnCount = m_model->columnCount();
+    // The selection as rectangles of (column, row): the indexes of a large
+    // one would be millions.
+    QList<QRect> areas;
+    qsizetype cells = 0;
+    for (const QItemSelectionRange &range : m_table->selectionModel()->selection()) {
+        if (!range.isValid())
+            continue;
+        areas << QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom()));
+        cells += qsizetype(range.width()) * range.height();
     }
-    QList<QStringList> texts;
-    QList<QList<QVariant>> values;
-    if (whole) {
-        QStringList titles;
-        QList<QVariant> titleValues;
-        for (BatchColumn column : columns) {
-            titles << wording::batchColumnTitle(column);
-            titleValues << titles.last();
-        }
-        texts << titles;
-        values << titleValues;
+    const QRect table(0, 0, columnCount, rowCount);
+    QRect bounds = table;
+    if (cells > 1) {
+        bounds = areas.first();
+        for (const QRect &area : std::as_const(areas))
+            bounds |= area;
     }
-    const auto isSelected = [&](int r, int c) {
-        return whole || m_table->selectionModel()->isSelected(m_model->index(r, c));
-    };
-    for (int r = top; r <= bottom; ++r) {
-        const sheets::RowResult row = m_model->rowResult(r);
-        QStringList line;
-        QList<QVariant> cells;
-        for (int c = left; c <= right; ++c) {
-            if (!isSelected(r, c)) {
-                line << QString();
-                cells << QString();
-                continue;
-            }
-            line << sheets::cellText(row, r + 1, columns.at(c));
-            const std::optional<double> number = sheets::cellNumber(row, r + 1, columns.at(c));
-            cells << (number ? QVariant(*number) : QVariant(line.last()));
-        }
-        texts << line;
-        values << cells;
-    }
-    auto *mime = new QMimeData;
-    mime->setText(sheets::delimitedText(texts, u'\t'));
-    mime->setHtml(sheets::htmlTable(values));
-    QApplication::clipboard()->setMimeData(mime);
+    // No selection, or a single cell, copies the whole table with its titles.
+    const bool whole = bounds == table;
+    if (whole)
+        areas.clear();
+
+    const BatchModel::Contents &contents = m_model->contents();
+    auto copied = std::make_shared<std::pair<QString, QString>>();  // text, HTML
+    runOnRows(bounds.height(), bounds.height(),
+              [inputs = contents.inputs, type = contents.defaultType, unit = contents.unitPower, bounds, areas, whole,
+               copied](std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
+                  const QList<BatchColumn> &columns = wording::batchColumns();
+                  QList<QStringList> texts;
+                  QList<QList<QVariant>> values;
+                  texts.reserve(bounds.height() + 1);
+                  values.reserve(bounds.height() + 1);
+                  if (whole) {
+                      QStringList titles;
+                      QList<QVariant> titleValues;
+                      for (BatchColumn column : columns) {
+                          titles << wording::batchColumnTitle(column);
+                          titleValues << titles.last();
+                      }
+                      texts << titles;
+                      values << titleValues;
+                  }
+                  const auto isSelected = [&](int r, int c) {
+                      return areas.isEmpty()
+                             || std::any_of(areas.cbegin(), areas.cend(),
+                                            [&](const QRect &area) { return area.contains(c, r); });
+                  };
+                  for (int r = bounds.top(); r <= bounds.bottom(); ++r) {
+                      if (cancel.load())
+                          return false;
+                      const sheets::RowResult row = sheets::computeRow(inputs.at(r), type, unit);
+                      QStringList line;
+                      QList<QVariant> cells;
+                      line.reserve(bounds.width());
+                      cells.reserve(bounds.width());
+                      for (int c = bounds.left(); c <= bounds.right(); ++c) {
+                          if (!isSelected(r, c)) {
+                              line << QString();
+                              cells << QString();
+                              continue;
+                          }
+                          line << sheets::cellText(row, r + 1, columns.at(c));
+                          const std::optional<double> number = sheets::cellNumber(row, r + 1, columns.at(c));
+                          cells << (number ? QVariant(*number) : QVariant(line.last()));
+                      }
+                      texts << line;
+                      values << cells;
+                      done.store(r - bounds.top() + 1);
+                  }
+                  copied->first = sheets::delimitedText(texts, u'\t');
+                  copied->second = sheets::htmlTable(values);
+                  return true;
+              },
+              [copied](bool completed) {
+                  if (!completed)
+                      return;
+                  auto *mime = new QMimeData;
+                  mime->setText(copied->first);
+                  mime->setHtml(copied->second);
+                  QApplication::clipboard()->setMimeData(mime);
+              });
 }
 
 void BatchWindow::askOpenFile()
@@ -408,15 +444,19 @@ bool BatchWindow::exportCsv(const QString &path) { return exportWith(path, &shee
 
 bool BatchWindow::exportPdf(const QString &path)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::unique_ptr<QTextDocument> sheet = buildBatchSheet(m_model->rowResults(), QDateTime::currentDateTime());
-    QString reason;
-    const bool written =
-        explain::writeSheetPdf(*sheet, explain::sheetPageLayout(QPageLayout::Landscape), path, &reason);
-    QApplication::restoreOverrideCursor();
-    if (!written)
-        explain::reportSaveFailure(this, path, reason);
-    return written;
+    if (busy())
+        return false;
+    auto reason = std::make_shared<QString>();
+    return runOnSheet(
+        [path, reason](const QTextDocument &sheet, const std::function<bool(int, int)> &nextPage) {
+            return explain::writeSheetPdf(sheet, explain::sheetPageLayout(QPageLayout::Landscape), path, reason.get(),
+                                          nextPage);
+        },
+        [this, path, reason](bool completed) {
+            // A cancel leaves no reason: nothing to tell.
+            if (!completed && !reason->isEmpty())
+                explain::reportSaveFailure(this, path, *reason);
+        });
 }
 
 void BatchWindow::askExportWorkbook()
@@ -445,20 +485,35 @@ void BatchWindow::askExportPdf()
 
 void BatchWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(explain::sheetPageLayout(QPageLayout::Landscape));
-    printer.setDocName(wording::batchTitle());
-    QPrintDialog dialog(&printer, this);
+    if (busy())
+        return;
+    // Shared with the work beside the window, which paints on it.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageLayout(explain::sheetPageLayout(QPageLayout::Landscape));
+    printer->setDocName(wording::batchTitle());
+    QPrintDialog dialog(printer.get(), this);
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::unique_ptr<QTextDocument> sheet = buildBatchSheet(m_model->rowResults(), QDateTime::currentDateTime());
-    if (explain::printSheet(*sheet, &printer) == 0) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("无法打印"),
-                        QStringLiteral("无法打印“%1”：打印机没有接受这份文档。").arg(printer.docName()),
-                        QMessageBox::Ok, this);
-        box.exec();
-    }
+    runOnSheet(
+        [printer](const QTextDocument &sheet, const std::function<bool(int, int)> &nextPage) {
+            return explain::printSheet(sheet, printer.get(), [&](int page, int pages) {
+                       if (nextPage(page, pages))
+                           return true;
+                       // Nothing of a cancelled printout reaches the printer.
+                       printer->abort();
+                       return false;
+                   }) > 0;
+        },
+        [this, printer](bool completed) {
+            // A cancel is not a failure: nothing to tell.
+            if (completed || m_cancelled->load())
+                return;
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("无法打印"),
+                            QStringLiteral("无法打印“%1”：打印机没有接受这份文档。").arg(printer->docName()),
+                            QMessageBox::Ok, this);
+            box.exec();
+        });
 }
 
 void BatchWindow::explainRow(int row)
@@ -505,6 +560,52 @@ void BatchWindow::run(qsizetype total, Work work, std::function<void(bool)> fini
     const auto done = m_done;
     const auto cancelled = m_cancelled;
     m_watcher.setFuture(QtConcurrent::run([work = std::move(work), done, cancelled] { return work(*done, *cancelled); }));
+}
+
+bool BatchWindow::runOnRows(qsizetype rows, qsizetype total, Work work, std::function<void(bool)> finished)
+{
+    if (rows >= kRowsDoneAtOnce) {
+        run(total, std::move(work), std::move(finished));
+        return true;
+    }
+    m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    std::atomic<qsizetype> done = 0;
+    const bool completed = work(done, *m_cancelled);
+    finished(completed);
+    return completed;
+}
+
+bool BatchWindow::runOnSheet(SheetOutput output, std::function<void(bool)> finished)
+{
+    // The rows are computed, then put in the sheet, then painted page by
+    // page: a third of the progress bar each.
+    const BatchModel::Contents &contents = m_model->contents();
+    const qsizetype count = contents.inputs.size();
+    return runOnRows(
+        count, 3 * count,
+        [inputs = contents.inputs, type = contents.defaultType, unit = contents.unitPower, output = std::move(output),
+         made = QDateTime::currentDateTime(), count](std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
+            QList<sheets::RowResult> rows;
+            rows.reserve(count);
+            for (const sheets::BatchRow &input : inputs) {
+                if (cancel.load())
+                    return false;
+                rows.append(sheets::computeRow(input, type, unit));
+                done.store(rows.size());
+            }
+            const std::unique_ptr<QTextDocument> sheet = buildBatchSheet(rows, made, [&](qsizetype row) {
+                done.store(count + row);
+                return !cancel.load();
+            });
+            if (!sheet)
+                return false;
+            rows.clear();
+            return output(*sheet, [&](int page, int pages) {
+                done.store(2 * count + count * page / std::max(pages, 1));
+                return !cancel.load();
+            });
+        },
+        std::move(finished));
 }
 
 void BatchWindow::cancel()

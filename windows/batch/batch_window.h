@@ -20,6 +20,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QTextDocument;
 class QTimer;
 class QToolBar;
 
@@ -85,6 +86,14 @@ private:
     // Runs `work` beside the window over `total` items; `finished` gets
     // whether it completed (false when cancelled).
     void run(qsizetype total, Work work, std::function<void(bool)> finished);
+    // Work on `rows` rows: beside the window as run() does, or at once when
+    // they are few. Returns false only when work done at once failed.
+    bool runOnRows(qsizetype rows, qsizetype total, Work work, std::function<void(bool)> finished);
+    // The table laid out as a sheet (buildBatchSheet) beside the window and
+    // given there to `output`, which gets the sheet and a page callback that
+    // says whether to go on.
+    using SheetOutput = std::function<bool(const QTextDocument &, const std::function<bool(int, int)> &nextPage)>;
+    bool runOnSheet(SheetOutput output, std::function<void(bool)> finished);
     void cancel();
     // Writes the rows to `path` with `writer` beside the window.
     using Writer = bool (*)(const QList<sheets::RowResult> &, const QString &, QString *, const sheets::Progress &);

@@ -18,9 +18,11 @@ bool writeSheetPdf(const QTextDocument &sheet, const QString &path, QString *rea
     return writeSheetPdf(sheet, sheetPageLayout(), path, reason);
 }
 
-bool writeSheetPdf(const QTextDocument &sheet, const QPageLayout &paper, const QString &path, QString *reason)
+bool writeSheetPdf(const QTextDocument &sheet, const QPageLayout &paper, const QString &path, QString *reason,
+                   const std::function<bool(int, int)> &nextPage)
 {
-    return sheets::writeAtomically(path, [&](QIODevice &file) {
+    bool stopped = false;
+    const bool written = sheets::writeAtomically(path, [&](QIODevice &file) {
         // Made in memory first, so that its text layer can be mended before a
         // byte reaches the disk.
         QBuffer made;
@@ -31,13 +33,19 @@ bool writeSheetPdf(const QTextDocument &sheet, const QPageLayout &paper, const Q
             pdf.setTitle(sheet.metaInformation(QTextDocument::DocumentTitle));
             pdf.setCreator(QStringLiteral("Quorvel"));
             pdf.setPageLayout(paper);
-            written = printSheet(sheet, &pdf) > 0;
+            written = printSheet(sheet, &pdf, [&](int page, int pages) {
+                stopped = nextPage && !nextPage(page, pages);
+                return !stopped;
+            }) > 0;
         }  // the writer finishes the PDF here
         if (!written)
             return false;
         const QByteArray bytes = withIdeographsForRadicals(made.data(), sheet);
         return file.write(bytes) == bytes.size();
     }, reason);
+    if (stopped && reason)
+        reason->clear();
+    return written;
 }
 
 bool mendSheetPdf(const QTextDocument &sheet, const QString &path, QString *reason)

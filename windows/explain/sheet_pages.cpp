@@ -38,7 +38,7 @@ QPageLayout sheetPageLayout(QPageLayout::Orientation orientation)
                        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
 }
 
-int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device)
+int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device, const std::function<bool(int, int)> &nextPage)
 {
     QPainter painter;
     if (!painter.begin(device))
@@ -54,6 +54,10 @@ int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device)
     QFont numberFont = sheet.defaultFont();
     numberFont.setPointSizeF(9);
     for (int page = 0; page < pages; ++page) {
+        if (nextPage && !nextPage(page, pages)) {
+            painter.end();
+            return 0;
+        }
         if (page > 0)
             device->newPage();
         const QRectF visible(0, page * pageHeight, paper.width(), pageHeight);

@@ -4,6 +4,8 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QTextDocument;
 
@@ -16,8 +18,10 @@ QPageLayout sheetPageLayout(QPageLayout::Orientation orientation = QPageLayout::
 // Lays `sheet` out on the pages of `device` (a printer or a PDF writer, with
 // its page layout already set) and paints it, with "第 1 页，共 2 页" under
 // each page when there is more than one, above the bottom margin. Returns the number of pages, 0 when
-// the device cannot be painted on.
-int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device);
+// the device cannot be painted on or `nextPage` (told the page about to be
+// painted, from 0, and how many there are) says to stop.
+int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device,
+               const std::function<bool(int page, int pages)> &nextPage = {});
 
 // "第 1 页，共 2 页": the number under a page of a sheet of several pages.
 QString pageNumberText(int page, int pages);
