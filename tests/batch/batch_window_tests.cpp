@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(lines.size(), 100002);  // the titles, the rows and the empty rest after the last line end
         QVERIFY(lines.last().isEmpty());
         QVERIFY(lines[0].startsWith(QStringLiteral("序号\t案件类型\t输入\t读得金额\t费用")));
-        QVERIFY(lines[1].startsWith(QStringLiteral("1\t\t10000\t10000\t50\t")));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("1\t财产案件\t10000\t10000\t50\t")), qPrintable(lines[1]));
         for (int row : {0, 1, 2047, 2048, 50000, 99999}) {
             QStringList cells;
             for (int column = Index; column <= Note; ++column)
