@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the built package's file list and control fields:
 #   check_package.sh DEB APP_ID PRIVATE_DIR BUILD_DIR SOURCE_DIR ICON_SIZE...
-# - the program, its private pieces, the desktop entry, the metainfo and
-#   every icon size are in it, under /usr;
+# - the program, its private pieces (the browser, the batch window's
+#   module), the desktop entry, the metainfo and every icon size are in it,
+#   under /usr;
 # - no file in it names the build or the source tree;
 # - Depends comes from dpkg-shlibdeps and names the fonts, the SVG plug-ins
 #   and Qt's translations; Recommends names the icon theme.
@@ -26,9 +27,11 @@ for size in "$@"; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$listing" || fail "missing $path"
 done
-# The private pieces: the browser program.
+# The private pieces: the browser program and the batch window's module.
 grep -qE "^/usr/$private/quorvel-browser\$" <<<"$listing" \
   || fail "no browser in /usr/$private"
+grep -qE "^/usr/$private/quorvel-batch-window\.so\$" <<<"$listing" \
+  || fail "no batch window module in /usr/$private"
 # Nothing outside /usr.
 if grep -vE '^/usr(/|$)|^/$' <<<"$listing"; then fail "files outside /usr"; fi
 
@@ -50,7 +53,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6webenginewidgets6 libqt6svg6 \
+for package in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6webenginewidgets6 libqt6svg6 libxlsxwriter4 \
                qt6-translations-l10n fonts-noto-cjk fonts-arphic-ukai; do
   grep -qE "(^|, )$package( |,|\$)" <<<"$depends" || fail "Depends lacks $package"
 done
