@@ -70,9 +70,11 @@ QJsonArray stepsArray(const fees::Explanation &explanation)
 
 }  // namespace
 
-QJsonObject caseObject(const sheets::RowResult &row)
+QJsonObject caseObject(const sheets::RowResult &row, const fees::Explanation *given)
 {
-    const fees::Explanation explanation = sheets::explainRow(row);
+    // The row's own explanation where its computation kept it.
+    const fees::Explanation explanation = given ? fees::Explanation() : sheets::explainRow(row);
+    const fees::Explanation &shown = given ? *given : explanation;
     return QJsonObject{
         {QStringLiteral("caseType"), wording::caseTypeText(row.type.value_or(wording::CaseType::Property))},
         {QStringLiteral("input"), row.input},
@@ -85,17 +87,17 @@ QJsonObject caseObject(const sheets::RowResult &row)
         {QStringLiteral("exactLow"), sheets::exactText(row.exact.low)},
         {QStringLiteral("exactHigh"), sheets::exactText(row.exact.high)},
         {QStringLiteral("difference"), differenceKey(row.difference)},
-        {QStringLiteral("halves"), halvesArray(explanation)},
+        {QStringLiteral("halves"), halvesArray(shown)},
         {QStringLiteral("uppercase"), row.uppercase},
-        {QStringLiteral("steps"), stepsArray(explanation)},
+        {QStringLiteral("steps"), stepsArray(shown)},
     };
 }
 
-QJsonObject batchRowObject(const sheets::RowResult &row)
+QJsonObject batchRowObject(const sheets::RowResult &row, const fees::Explanation *explanation)
 {
     QJsonObject object;
     if (row.computed()) {
-        object = caseObject(row);
+        object = caseObject(row, explanation);
         object.insert(QStringLiteral("refusal"), QJsonValue::Null);
     } else {
         object.insert(QStringLiteral("caseType"), row.type ? QJsonValue(wording::caseTypeText(*row.type))

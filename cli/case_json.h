@@ -9,10 +9,10 @@ namespace cli {
 // One computed case as the --json object and a JSON Lines record have it;
 // the keys are documented in quorvel-fees(1) and checked against
 // quorvel-fees.schema.json.
-QJsonObject caseObject(const sheets::RowResult &row);
+QJsonObject caseObject(const sheets::RowResult &row, const fees::Explanation *explanation = nullptr);
 
 // One row of a batch as a JSON Lines record: its line and 说明, and either the
 // case's keys or, for a refused row, the reason.
-QJsonObject batchRowObject(const sheets::RowResult &row);
+QJsonObject batchRowObject(const sheets::RowResult &row, const fees::Explanation *explanation = nullptr);
 
 }  // namespace cli

@@ -38,7 +38,7 @@ QString fromStd(const std::string &text) { return QString::fromStdString(text); 
 
 bool readsAmount(CaseType type) { return fees::CatalogueRow(type).readsAmount; }
 
-RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower)
+RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower, fees::Explanation *explained)
 {
     RowResult result;
     result.line = row.line;
@@ -89,7 +89,7 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower)
 
     // The shown fee as the window writes it, and what it is set beside (the
     // exact result, the halves).
-    const fees::FeeResult computed = fees::Compute(type, typed);
+    fees::FeeResult computed = fees::Compute(type, typed);
     const fees::Explanation &explanation = computed.explanation;
     // A type whose fixed fee stands for an amount of 0 has no amount either.
     result.amountRead = result.amountRead && computed.amountEchoed;
@@ -102,12 +102,13 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower)
         result.halved = true;
         result.half = explanation.halvings.front().fee;
     }
-    const std::optional<std::string> upper = result.range
-                                                 ? fees::UppercaseFeeText(result.feeText.toStdString())
-                                                 : fees::UppercaseYuan(result.low);
+    const std::optional<std::string> upper = result.range ? fees::UppercaseFeeText(computed.shown.text)
+                                                          : fees::UppercaseYuan(result.low);
     if (upper)
         result.uppercase = fromStd(*upper);
     result.difference = differenceOf(explanation, result);
+    if (explained)
+        *explained = std::move(computed.explanation);
     return result;
 }
 

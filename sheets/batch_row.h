@@ -63,8 +63,11 @@ struct RowResult {
 
 // Computes one row: reads its type (an empty cell takes `defaultType`) and
 // its amount (with the column's unit), then takes the fee from the function
-// the calculator window calls for that type.
-RowResult computeRow(const BatchRow &row, wording::CaseType defaultType, int unitPower);
+// the calculator window calls for that type. Where `explanation` is given,
+// a computed row's explanation is put there, for a writer that shows it
+// (JSON Lines), so that it is not computed a second time.
+RowResult computeRow(const BatchRow &row, wording::CaseType defaultType, int unitPower,
+                     fees::Explanation *explanation = nullptr);
 
 // The explanation of a computed row, as a fee box of the calculator window
 // explains the same input.

@@ -2,8 +2,10 @@
 // large table: a timer ticking every 2 ms on that thread, and the longest
 // gap between its ticks, for each command in turn (the window's keys where
 // it has them, its export functions where a file dialog would ask a path).
-// Prints "command longest-gap-ms whole-ms" per line.
-//   bench_batch_block [ROWS]        (100 000; run offscreen, see run.sh)
+// Prints "command longest-gap-ms whole-ms" per line. Work still running
+// after LIMIT seconds is cancelled with the window's 取消 button, and its
+// line says so.
+//   bench_batch_block [ROWS [LIMIT]]   (100 000, 120; offscreen, see run.sh)
 #include "batch/batch_model.h"
 #include "batch/batch_window.h"
 
@@ -13,6 +15,7 @@
 #include <QEventLoop>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,10 +73,21 @@ private:
 
 // Runs `command` from the event loop, then waits for the window's work
 // beside it to end; prints the longest gap and the whole time.
+int limitSeconds = 120;
+
 void measure(const char *name, batch::BatchWindow &window, GapWatch &watch, const std::function<void()> &command)
 {
     QEventLoop loop;
     QObject::connect(&window, &batch::BatchWindow::workFinished, &loop, &QEventLoop::quit);
+    bool cancelled = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &window, [&] {
+        cancelled = true;
+        if (auto *cancel = window.findChild<QPushButton *>(QStringLiteral("cancel")))
+            cancel->click();
+    });
+    limit.start(limitSeconds * 1000);
     QElapsedTimer whole;
     QTimer::singleShot(20, &window, [&] {
         whole.start();
@@ -82,7 +96,8 @@ void measure(const char *name, batch::BatchWindow &window, GapWatch &watch, cons
     watch.start();
     loop.exec();
     const qint64 longest = watch.stop();
-    std::printf("%-12s %6lld %8lld\n", name, static_cast<long long>(longest), static_cast<long long>(whole.elapsed()));
+    std::printf("%-12s %6lld %8lld%s\n", name, static_cast<long long>(longest), static_cast<long long>(whole.elapsed()),
+                cancelled ? "  (cancelled at the limit)" : "");
     std::fflush(stdout);
 }
 
@@ -92,6 +107,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
+    if (argc > 2)
+        limitSeconds = std::atoi(argv[2]);
     QTemporaryDir folder;
     batch::BatchWindow window;
     window.resize(1000, 600);

@@ -30,4 +30,4 @@ print(f"ratio time batch/bare = {tb / tf:.2f} (target <= 1.10)")
 print(f"ratio peak RSS batch/bare = {mb / mf:.2f} (target <= 1.05)")
 '
 echo "command      longest block ms  whole ms"
-QT_QPA_PLATFORM=offscreen "$build/bin/bench_batch_block" "$rows" 2>&1
+QT_QPA_PLATFORM=offscreen "$build/bin/bench_batch_block" "$rows" 2>&1 | grep -v propagateSizeHints

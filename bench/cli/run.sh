@@ -45,7 +45,7 @@ def timed(command, stdin=None):
         child.returncode = os.waitstatus_to_exitcode(status)
     return elapsed, usage.ru_maxrss * 1024
 
-def median_of(command, stdin=None, times=3):
+def median_of(command, stdin=None, times=int(os.environ.get("BENCH_TIMES", "3"))):
     runs = [timed(command, stdin) for _ in range(times)]
     return statistics.median(t for t, _ in runs), max(m for _, m in runs)
 
