@@ -1,91 +1,66 @@
 #include "batch_run.h"
 
+#include "batch_stream.h"
 #include "case_json.h"
 #include "console.h"
-#include "fee_lines.h"
+#include "sheets/atomic_file.h"
 #include "sheets/batch_files.h"
-#include "sheets/batch_input.h"
 #include "sheets/batch_row.h"
 #include "sheets/batch_table.h"
 #include "sheets/case_type_reading.h"
 #include "sheets/delimited_text.h"
-#include "sheets/table_formats.h"
-#include "wording/batch_text.h"
 #include "wording/cli_text.h"
+#include "wording/file_text.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
-#include <cstdio>
-#include <optional>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace cli {
 namespace {
 
-std::optional<QByteArray> readInput(const QString &path)
+// The batch's input, opened; a reason on standard error where it cannot be.
+std::unique_ptr<QFile> openInput(const QString &path)
 {
-    QFile file;
+    auto file = std::make_unique<QFile>();
     if (path == QStringLiteral("-")) {
-        if (!file.open(stdin, QIODevice::ReadOnly)) {
-            writeErr(wording::cliUnreadableFileText(path, file.errorString()) + u'\n');
-            return std::nullopt;
+        if (!file->open(STDIN_FILENO, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+            writeErr(wording::cliUnreadableFileText(path, file->errorString()) + u'\n');
+            return nullptr;
         }
-        return file.readAll();
+        return file;
     }
     const QFileInfo info(path);
     if (info.isDir()) {
         writeErr(wording::cliIsDirectoryText(path) + u'\n');
-        return std::nullopt;
+        return nullptr;
     }
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    file->setFileName(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         const QString reason = !info.exists()      ? wording::cliFileMissingReason()
                                : !info.isReadable() ? wording::cliNoReadPermissionReason()
-                                                    : file.errorString();
+                                                    : file->errorString();
         writeErr(wording::cliUnreadableFileText(path, reason) + u'\n');
-        return std::nullopt;
+        return nullptr;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        writeErr(wording::cliUnreadableFileText(path, file.errorString()) + u'\n');
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-QByteArray formatted(const QList<sheets::RowResult> &rows, Format format)
-{
-    switch (format) {
-    case Format::Jsonl: {
-        QByteArray lines;
-        for (const sheets::RowResult &row : rows)
-            lines += QJsonDocument(batchRowObject(row)).toJson(QJsonDocument::Compact) + '\n';
-        return lines;
-    }
-    case Format::Csv: return sheets::delimitedText(sheets::tableTexts(rows), u',').toUtf8();
-    case Format::Fee: {
-        // The fee as the window writes it, one a line; a refused row's line is empty.
-        QByteArray lines;
-        for (const sheets::RowResult &row : rows)
-            lines += row.computed() ? row.feeText.toUtf8() + '\n' : QByteArray("\n");
-        return lines;
-    }
-    case Format::Tsv: break;
-    }
-    return sheets::delimitedText(sheets::tableTexts(rows), u'\t').toUtf8();
+    return file;
 }
 
 // Where the output goes decides its form before --format does: a workbook
 // for NAME.xlsx, the batch window's CSV for NAME.csv without --format.
-enum class Target { Text, Workbook, BatchCsv };
+// "-o -" is standard output.
+enum class Target { StandardOutput, Text, Workbook, BatchCsv };
 
 Target targetOf(const Options &options)
 {
+    if (options.output.isEmpty() || options.output == QStringLiteral("-"))
+        return Target::StandardOutput;
     const QString suffix = QFileInfo(options.output).suffix().toLower();
-    if (options.output.isEmpty())
-        return Target::Text;
     if (suffix == QStringLiteral("xlsx"))
         return Target::Workbook;
     if (suffix == QStringLiteral("csv") && !options.formatGiven)
@@ -93,35 +68,131 @@ Target targetOf(const Options &options)
     return Target::Text;
 }
 
-bool reportUnwritable(const Options &options, const QString &reason)
+// The rows a file holds at least: its lines with text outside quotes
+// ended, less one for a header. A workbook too long for a sheet is refused
+// from this count before anything is written; from a pipe, it is refused
+// when its row past the limit comes, and nothing is left behind either.
+qint64 rowsAtLeast(const QString &path)
 {
-    writeErr(wording::cliUnwritableFileText(options.output, reason) + u'\n');
-    return false;
+    QFile file(path);
+    if (path == QStringLiteral("-") || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 records = 0;
+    bool quoted = false, text = false;
+    char buffer[1 << 16];
+    for (qint64 got; (got = file.read(buffer, sizeof buffer)) > 0;) {
+        for (qint64 i = 0; i < got; ++i) {
+            const char c = buffer[i];
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (!quoted && (c == '\n' || c == '\r')) {
+                records += text;
+                text = false;
+            } else if (c != ' ' && c != '\t' && c != ',' && c != ';') {
+                text = true;
+            }
+        }
+    }
+    return std::max<qint64>(records + text - 1, 0);
 }
 
-bool writeText(const QByteArray &text, const Options &options)
-{
-    if (options.output.isEmpty()) {
-        writeOutBytes(text);
-        return std::fflush(stdout) == 0;
+// A batch written as text, a row at a time.
+class TextRows {
+public:
+    TextRows(Output &out, Format format, bool toFile) : out_(out), format_(format)
+    {
+        // Standard output ends lines in LF; a CSV file keeps CSV's CRLF.
+        lineEnd_ = toFile && format == Format::Csv ? u"\r\n" : u"\n";
     }
-    QSaveFile file(options.output);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) >= 0 && file.commit())
+
+    bool begin()
+    {
+        if (format_ == Format::Tsv || format_ == Format::Csv)
+            return out_.write(sheets::batchTitlesLine(separator(), lineEnd_));
         return true;
-    return reportUnwritable(options, file.errorString());
+    }
+
+    bool row(const sheets::RowResult &row)
+    {
+        ++index_;
+        switch (format_) {
+        case Format::Jsonl:
+            return out_.write(QJsonDocument(batchRowObject(row)).toJson(QJsonDocument::Compact))
+                   && out_.write(QByteArrayView("\n"));
+        case Format::Fee:
+            // The fee as the window writes it, one a line; a refused row's
+            // line is empty, and so is a blank input line's.
+            if (!blankLinesTo(row.line))
+                return false;
+            nextLine_ = row.line + 1;
+            return out_.write(row.computed() ? row.feeText.toUtf8() + '\n' : QByteArray("\n"));
+        case Format::Tsv:
+        case Format::Csv: break;
+        }
+        return out_.write(sheets::batchRowLine(row, index_, separator(), lineEnd_));
+    }
+
+    bool fees(QByteArrayView lines) { return out_.write(lines); }
+    void firstLine(int line) { nextLine_ = line; }
+    // The blank lines at the end of the input.
+    bool end(int lines) { return format_ != Format::Fee || blankLinesTo(lines + 1); }
+
+private:
+    QChar separator() const { return format_ == Format::Csv ? QChar(u',') : QChar(u'\t'); }
+    bool blankLinesTo(int line)
+    {
+        if (line <= nextLine_)
+            return true;
+        const bool written = out_.write(QByteArray(line - nextLine_, '\n'));
+        nextLine_ = line;
+        return written;
+    }
+
+    Output &out_;
+    Format format_;
+    QStringView lineEnd_;
+    int index_ = 0;
+    int nextLine_ = 1;
+};
+
+// Refusal sentences go to standard error as they come, a block at a time.
+void sayReasons(BatchStream &stream, bool all = false)
+{
+    static QString gathered;
+    gathered += stream.takeReasons();
+    if (!gathered.isEmpty() && (all || gathered.size() > 16 * 1024)) {
+        writeErr(gathered);
+        gathered.clear();
+    }
 }
 
-bool write(const QList<sheets::RowResult> &rows, const Options &options)
+// Streams the batch as text into `out`. False where the input stopped
+// (`stopped` is set and the reason said) or a write failed.
+bool streamText(BatchStream &stream, Output &out, const Options &options, bool toFile, bool *stopped)
 {
-    QString reason;
-    switch (targetOf(options)) {
-    case Target::Workbook:
-        return sheets::writeBatchWorkbook(rows, options.output, &reason) || reportUnwritable(options, reason);
-    case Target::BatchCsv:
-        return sheets::writeBatchCsv(rows, options.output, &reason) || reportUnwritable(options, reason);
-    case Target::Text: break;
+    TextRows rows(out, options.format, toFile);
+    BatchSink sink;
+    sink.row = [&](const sheets::RowResult &row) {
+        sayReasons(stream);
+        return rows.row(row);
+    };
+    if (options.format == Format::Fee) {
+        sink.fees = [&](QByteArrayView fees) {
+            sayReasons(stream);
+            return rows.fees(fees);
+        };
+        sink.firstLine = [&](int line) { rows.firstLine(line); };
     }
-    return writeText(formatted(rows, options.format), options);
+    if (!rows.begin())
+        return false;
+    if (!stream.run(sink)) {
+        if (!stream.failure().isEmpty()) {
+            *stopped = true;
+            return false;
+        }
+        return false;
+    }
+    return rows.end(stream.lines()) && out.flush();
 }
 
 }  // namespace
@@ -140,40 +211,90 @@ int runBatch(const Options &options)
         }
         defaultType = *reading.type;
     }
-    const std::optional<QByteArray> bytes = readInput(options.batchFile);
-    if (!bytes)
+    const std::unique_ptr<QFile> input = openInput(options.batchFile);
+    if (!input)
         return kExitUsage;
-    if (options.format == Format::Fee && targetOf(options) == Target::Text) {
-        if (const std::optional<FeeLines> lines = feeLines(*bytes, defaultType)) {
-            if (!writeText(lines->fees, options))
-                return kExitUsage;
-            writeErr(lines->reasons);
-            return lines->refused ? kExitRefused : kExitComputed;
+    BatchStream stream(*input, options.batchFile, defaultType);
+
+    bool stopped = false;  // the input could not be read on
+    QString reason;
+    bool written = false;
+    switch (targetOf(options)) {
+    case Target::StandardOutput:
+        written = streamText(stream, standardOutput(), options, false, &stopped);
+        if (!written && !stopped) {
+            sayReasons(stream, true);
+            finishStandardOutput();
+            return kExitUsage;
         }
-    }
-    QString undecodable;
-    const std::optional<sheets::BatchInput> read = sheets::readBatchBytes(*bytes, &undecodable);
-    if (!read) {
-        writeErr(wording::cliUnreadableFileText(options.batchFile, undecodable) + u'\n');
-        return kExitUsage;
-    }
-    const sheets::BatchInput &input = *read;
-    QList<sheets::RowResult> rows;
-    rows.reserve(input.rows.size());
-    bool refused = false;
-    QString reasons;
-    for (const sheets::BatchRow &batchRow : input.rows) {
-        rows.append(sheets::computeRow(batchRow, defaultType, input.layout.unitPower));
-        const sheets::RowResult &row = rows.constLast();
-        if (!row.computed()) {
-            refused = true;
-            reasons += wording::refusedLineText(row.line, sheets::noteText(row)) + u'\n';
+        if (written && !finishStandardOutput())
+            return kExitUsage;
+        break;
+    case Target::Text:
+        written = sheets::writeAtomically(
+            options.output,
+            [&](QIODevice &file) {
+                Output out(file);
+                return streamText(stream, out, options, true, &stopped);
+            },
+            &reason);
+        break;
+    case Target::BatchCsv:
+        written = sheets::writeAtomically(
+            options.output,
+            [&](QIODevice &file) {
+                Output out(file);
+                int index = 0;
+                BatchSink sink;
+                sink.row = [&](const sheets::RowResult &row) {
+                    sayReasons(stream);
+                    return out.write(sheets::batchRowLine(row, ++index, u',', u"\r\n"));
+                };
+                if (!out.write(QByteArrayView(sheets::kUtf8ByteOrderMark))
+                    || !out.write(sheets::batchTitlesLine(u',', u"\r\n")))
+                    return false;
+                if (!stream.run(sink)) {
+                    stopped = !stream.failure().isEmpty();
+                    return false;
+                }
+                return out.flush();
+            },
+            &reason);
+        break;
+    case Target::Workbook:
+        if (const qint64 rows = rowsAtLeast(options.batchFile); rows > sheets::kMaxWorkbookCases) {
+            writeErr(wording::cliUnwritableFileText(
+                         options.output, wording::fileFailureText(wording::FileFailure::TooManyRows))
+                     + u'\n');
+            return kExitUsage;
         }
+        written = sheets::writeBatchWorkbook(
+            options.output,
+            [&](sheets::BatchWorkbook &book) {
+                BatchSink sink;
+                sink.row = [&](const sheets::RowResult &row) {
+                    sayReasons(stream);
+                    return book.addRow(row);
+                };
+                if (!stream.run(sink)) {
+                    stopped = !stream.failure().isEmpty();
+                    return false;
+                }
+                return true;
+            },
+            &reason);
+        break;
     }
-    if (!write(rows, options))
+    sayReasons(stream, true);
+    if (stopped) {
+        writeErr(stream.failure() + u'\n');
         return kExitUsage;
-    writeErr(reasons);
-    return refused ? kExitRefused : kExitComputed;
+    }
+    if (!written) {
+        writeErr(wording::cliUnwritableFileText(options.output, reason) + u'\n');
+        return kExitUsage;
+    }
+    return stream.refused() ? kExitRefused : kExitComputed;
 }
 
 }  // namespace cli

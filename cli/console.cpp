@@ -1,20 +1,111 @@
 #include "console.h"
 
+#include "sheets/atomic_file.h"
+#include "wording/cli_text.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace cli {
+namespace {
 
-void writeOutBytes(const QByteArray &bytes)
+// Blocks as large as a pipe takes at once.
+constexpr qsizetype kBlock = 64 * 1024;
+
+[[noreturn]] void endQuietly()
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    // The reader has all it wanted: no message, and the status a shell
+    // expects of a pipeline cut short, even where SIGPIPE was ignored.
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+    ::_exit(128 + SIGPIPE);
 }
 
+QFile &standardOutputFile()
+{
+    static QFile file;
+    if (!file.isOpen())
+        file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    return file;
+}
+
+}  // namespace
+
+Output::Output(QIODevice &device) : device_(device) { buffer_.reserve(kBlock); }
+
+bool Output::write(QByteArrayView bytes)
+{
+    if (failed_)
+        return false;
+    if (buffer_.size() + bytes.size() > kBlock && !flush())
+        return false;
+    if (bytes.size() >= kBlock) {
+        buffer_ = bytes.toByteArray();
+        return flush();
+    }
+    buffer_.append(bytes);
+    return true;
+}
+
+bool Output::flush()
+{
+    if (failed_)
+        return false;
+    qsizetype done = 0;
+    while (done < buffer_.size()) {
+        errno = 0;
+        const qint64 written = device_.write(buffer_.constData() + done, buffer_.size() - done);
+        if (written <= 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EPIPE)
+                endQuietly();
+            error_ = errno;
+            failed_ = true;
+            buffer_.clear();
+            return false;
+        }
+        done += qsizetype(written);
+    }
+    buffer_.clear();
+    return true;
+}
+
+Output &standardOutput()
+{
+    static Output output(standardOutputFile());
+    return output;
+}
+
+void writeOutBytes(QByteArrayView bytes) { standardOutput().write(bytes); }
+
 void writeOut(const QString &text) { writeOutBytes(text.toUtf8()); }
+
+bool finishStandardOutput()
+{
+    Output &output = standardOutput();
+    int error = output.flush() ? 0 : output.error();
+    // A close is where some devices and network files report a failed write.
+    if (error == 0 && ::close(STDOUT_FILENO) != 0 && errno != EINTR && errno != EBADF)
+        error = errno;
+    if (error == 0)
+        return true;
+    writeErr(wording::cliUnwritableOutputText(sheets::writeFailureReason(error)) + u'\n');
+    return false;
+}
+
+int finishedStatus(int status) { return finishStandardOutput() ? status : kExitUsage; }
 
 void writeErr(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
 }
 
 QString programName() { return QStringLiteral("quorvel-fees"); }

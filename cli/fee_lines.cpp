@@ -52,21 +52,38 @@ bool isAscii(std::string_view text)
 
 }  // namespace
 
-std::optional<FeeLines> feeLines(const QByteArray &input, wording::CaseType defaultType)
+std::optional<FeeLines> feeLines(const QByteArray &input, wording::CaseType defaultType, FeeLineState *state)
 {
+    FeeLineState whole;
+    FeeLineState &at = state ? *state : whole;
     const QByteArrayView bom(sheets::kUtf8ByteOrderMark);
-    const bool marked = input.startsWith(bom);
+    const bool marked = at.line == 0 && input.startsWith(bom);
     const QByteArray bytes = marked ? input.mid(bom.size()) : input;
     // Plain lines are ASCII; the text's encoding matters from the first other line on.
-    std::optional<bool> utf8;
+    std::optional<bool> &utf8 = at.utf8;
     if (marked)
         utf8 = true;
 
     FeeLines result;
     result.fees.reserve(bytes.size());
-    bool first = true;  // the first line with text may be the column's title
-    int unitPower = 0;
-    int line = 0;
+    bool &first = at.first;  // the first line with text may be the column's title
+    int &unitPower = at.unitPower;
+    int line = at.line;
+    // A blank line gives a blank line, so that the fees line up with the
+    // amounts; those above the first line with text wait to see whether it
+    // is the column's title.
+    const auto blankLine = [&] {
+        if (first)
+            ++at.blanksAbove;
+        else
+            result.fees += '\n';
+    };
+    const auto startColumn = [&](bool title) {
+        if (!title)
+            result.fees += QByteArray(at.blanksAbove, '\n');
+        at.blanksAbove = 0;
+        first = false;
+    };
     const char *data = bytes.constData();
     const std::size_t size = std::size_t(bytes.size());
     for (std::size_t start = 0; start < size;) {
@@ -77,15 +94,18 @@ std::optional<FeeLines> feeLines(const QByteArray &input, wording::CaseType defa
         ++line;
         if (!text.empty() && text.back() == '\r')
             text.remove_suffix(1);
-        if (text.empty())
+        if (text.empty()) {
+            blankLine();
             continue;
+        }
 
         if (plainAmount(text)) {
             const std::size_t point = std::min(text.find('.'), text.size());
             const sheets::AmountDigits read =
                 sheets::readAmountDigits(text.substr(0, point), text.substr(std::min(point + 1, text.size())), unitPower);
             if (read) {
-                first = false;
+                if (first)
+                    startColumn(false);
                 result.fees += fees::ShownFeeOf(defaultType, read.amount).text;
                 result.fees += '\n';
                 continue;
@@ -100,17 +120,19 @@ std::optional<FeeLines> feeLines(const QByteArray &input, wording::CaseType defa
         if (utf8 == false)
             return std::nullopt;
         const QString cell = QString::fromUtf8(text.data(), qsizetype(text.size()));
-        if (cell.trimmed().isEmpty())
+        if (cell.trimmed().isEmpty()) {
+            blankLine();
             continue;
+        }
         if (first) {
-            first = false;
             const int power = sheets::amountTitleUnit(cell);
+            if (sheets::isTypeTitle(cell))
+                return std::nullopt;
+            startColumn(power >= 0);
             if (power >= 0) {
                 unitPower = power;
                 continue;
             }
-            if (sheets::isTypeTitle(cell))
-                return std::nullopt;
         }
         const sheets::RowResult row = sheets::computeRow({line, QString(), cell}, defaultType, unitPower);
         if (row.computed()) {
@@ -121,6 +143,7 @@ std::optional<FeeLines> feeLines(const QByteArray &input, wording::CaseType defa
         }
         result.fees += '\n';
     }
+    at.line = line;
     return result;
 }
 

@@ -9,11 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
     // Arguments are taken as UTF-8, as Qt takes every local 8-bit text on
     // Unix; no QCoreApplication, which would warn on standard error under a
     // C locale.
+    // Past a file-size limit a write fails with its own error, which is
+    // said in Chinese, instead of the process being killed without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromUtf8(argv[i]);
@@ -25,12 +30,14 @@ int main(int argc, char *argv[])
         return cli::kExitUsage;
     }
     switch (options.mode) {
-    case cli::Mode::Help: cli::writeOut(wording::cliHelpText(cli::programName())); return cli::kExitComputed;
+    case cli::Mode::Help:
+        cli::writeOut(wording::cliHelpText(cli::programName()));
+        return cli::finishedStatus(cli::kExitComputed);
     case cli::Mode::Version:
         cli::writeOut(wording::cliVersionText(cli::programName(), QStringLiteral(QUORVEL_VERSION)) + u'\n');
-        return cli::kExitComputed;
-    case cli::Mode::List: return cli::runList();
+        return cli::finishedStatus(cli::kExitComputed);
+    case cli::Mode::List: return cli::finishedStatus(cli::runList());
     case cli::Mode::Batch: return cli::runBatch(options);
-    default: return cli::runCase(options);
+    default: return cli::finishedStatus(cli::runCase(options));
     }
 }

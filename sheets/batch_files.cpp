@@ -5,18 +5,23 @@
 #include "sheets/delimited_text.h"
 #include "sheets/table_formats.h"
 #include "wording/batch_text.h"
+#include "wording/file_text.h"
 
 #include <QFile>
 #include <QHash>
 #include <QIODevice>
 
+#include <stdio.h>
+
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <future>
+#include <utility>
 
 namespace sheets {
 namespace {
@@ -65,56 +70,120 @@ double numberWidth(double value, bool decimals)
     return 1.1 * (digits + (digits - 1) / 3 + (decimals ? 3 : 0) + (value < 0 ? 1 : 0));
 }
 
-// One cell as the workbook takes it: a number, or text in UTF-8, and the
-// width it needs.
-struct Cell {
-    std::optional<double> number;
-    QByteArray text;
-    double width = 0;
-};
+
+// The cells of one row, the `index`th, added to `cells`.
+void appendCells(QList<Cell> &cells, const RowResult &row, int index)
+{
+    for (BatchColumn column : wording::batchColumns()) {
+        Cell cell;
+        cell.number = cellNumber(row, index, column);
+        if (cell.number) {
+            const char *pattern = numberFormat(column);
+            cell.width = numberWidth(*cell.number, pattern && std::strchr(pattern, '.'));
+        } else {
+            const QString text = cellText(row, index, column);
+            cell.text = text.toUtf8();
+            // A long note wraps the sheet's width; it may run over.
+            if (column != BatchColumn::Note)
+                cell.width = displayWidth(text);
+        }
+        cells.append(std::move(cell));
+    }
+}
+
+QList<Cell> rowCells(const RowResult &row, int index)
+{
+    QList<Cell> cells;
+    appendCells(cells, row, index);
+    return cells;
+}
 
 // The cells of the rows from `first` on, kRowsPrepared of them at most, row by row.
 QList<Cell> preparedCells(const QList<RowResult> &rows, qsizetype first)
 {
-    const QList<BatchColumn> &columns = wording::batchColumns();
     const qsizetype end = std::min(rows.size(), first + kRowsPrepared);
     QList<Cell> cells;
-    cells.reserve((end - first) * columns.size());
-    for (qsizetype r = first; r < end; ++r) {
-        for (BatchColumn column : columns) {
-            Cell cell;
-            cell.number = cellNumber(rows[r], int(r + 1), column);
-            if (cell.number) {
-                const char *pattern = numberFormat(column);
-                cell.width = numberWidth(*cell.number, pattern && std::strchr(pattern, '.'));
-            } else {
-                const QString text = cellText(rows[r], int(r + 1), column);
-                cell.text = text.toUtf8();
-                // A long note wraps the sheet's width; it may run over.
-                if (column != BatchColumn::Note)
-                    cell.width = displayWidth(text);
-            }
-            cells.append(std::move(cell));
-        }
-    }
+    cells.reserve((end - first) * wording::batchColumns().size());
+    for (qsizetype r = first; r < end; ++r)
+        appendCells(cells, rows[r], int(r + 1));
     return cells;
 }
 
-bool writeWorkbook(const QList<RowResult> &rows, const QString &name, const Progress &progress)
+// libxlsxwriter says its failures in English on the C library's standard
+// error, with no switch to turn that off at run time; its return codes carry
+// the same facts, which the caller says in Chinese. So while it works, the
+// C library's `stderr` is a stream that drops what it is given. Only that
+// stream changes: the descriptor 2 and whatever else writes to it stay as
+// they are, and the stream is never closed, so that a message another
+// thread writes meanwhile merely goes unseen.
+class QuietLibraryMessages {
+public:
+    QuietLibraryMessages() : saved_(stderr)
+    {
+        if (FILE *sink = discard())
+            stderr = sink;
+    }
+    ~QuietLibraryMessages() { stderr = saved_; }
+    QuietLibraryMessages(const QuietLibraryMessages &) = delete;
+    QuietLibraryMessages &operator=(const QuietLibraryMessages &) = delete;
+
+private:
+    static FILE *discard()
+    {
+        static FILE *const sink = [] {
+            cookie_io_functions_t drop = {};
+            drop.write = [](void *, const char *, size_t size) -> ssize_t { return ssize_t(size); };
+            return fopencookie(nullptr, "w", drop);
+        }();
+        return sink;
+    }
+    FILE *saved_;
+};
+
+}  // namespace
+
+struct BatchWorkbook::Sheet {
+    lxw_workbook *book = nullptr;
+    lxw_worksheet *sheet = nullptr;
+    QList<BatchColumn> columns;
+    QList<lxw_format *> formats;
+    QList<lxw_format *> totalFormats;
+    QList<double> widths;
+    QList<double> sums;
+    qsizetype rows = 0;  // cases written
+    bool failed = false;
+    QString reason;
+};
+
+BatchWorkbook::BatchWorkbook() = default;
+
+BatchWorkbook::~BatchWorkbook()
 {
+    if (d && d->book) {
+        const QuietLibraryMessages quiet;
+        workbook_close(d->book);
+    }
+}
+
+bool BatchWorkbook::open(const QString &name)
+{
+    d = std::make_unique<Sheet>();
+    const QuietLibraryMessages quiet;
     lxw_workbook_options options = {};
-    // Rows go to disk as they are written: 100 000 rows need no more memory than ten.
+    // Rows go to disk as they are written: a million rows need no more memory than ten.
     options.constant_memory = LXW_TRUE;
-    lxw_workbook *book = workbook_new_opt(QFile::encodeName(name).constData(), &options);
-    if (!book)
-        return false;
-    lxw_worksheet *sheet = workbook_add_worksheet(book, wording::batchSheetName().toUtf8().constData());
-    lxw_format *bold = workbook_add_format(book);
+    d->book = workbook_new_opt(QFile::encodeName(name).constData(), &options);
+    if (d->book)
+        d->sheet = workbook_add_worksheet(d->book, wording::batchSheetName().toUtf8().constData());
+    if (!d->sheet)
+        return fail(errno);
+    lxw_format *bold = workbook_add_format(d->book);
     format_set_bold(bold);
-    const QList<BatchColumn> &columns = wording::batchColumns();
+    d->columns = wording::batchColumns();
     // One format object for each number format, plain and bold: libxlsxwriter
     // looks up a format that duplicates another one anew for every cell.
     QHash<QByteArray, lxw_format *> plainFormats, boldFormats;
+    lxw_workbook *book = d->book;
     const auto formatFor = [book, bold](QHash<QByteArray, lxw_format *> &known, const char *pattern, bool isBold) {
         if (!pattern)
             return isBold ? bold : nullptr;
@@ -127,67 +196,185 @@ bool writeWorkbook(const QList<RowResult> &rows, const QString &name, const Prog
         }
         return format;
     };
-    QList<lxw_format *> formats;
-    QList<lxw_format *> totalFormats;
-    QList<double> widths;
-    for (BatchColumn column : columns) {
-        formats << formatFor(plainFormats, numberFormat(column), false);
-        totalFormats << formatFor(boldFormats, numberFormat(column), true);
-        widths << displayWidth(wording::batchColumnTitle(column));
+    for (BatchColumn column : d->columns) {
+        d->formats << formatFor(plainFormats, numberFormat(column), false);
+        d->totalFormats << formatFor(boldFormats, numberFormat(column), true);
+        d->widths << displayWidth(wording::batchColumnTitle(column));
     }
-    worksheet_freeze_panes(sheet, 1, 0);
+    d->sums.fill(0.0, d->columns.size());
+    worksheet_freeze_panes(d->sheet, 1, 0);
+    for (qsizetype c = 0; c < d->columns.size(); ++c) {
+        if (!checked(worksheet_write_string(d->sheet, 0, lxw_col_t(c),
+                                            wording::batchColumnTitle(d->columns[c]).toUtf8().constData(), bold)))
+            return false;
+    }
+    return true;
+}
 
-    for (qsizetype c = 0; c < columns.size(); ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), wording::batchColumnTitle(columns[c]).toUtf8().constData(), bold);
-    QList<double> sums(columns.size(), 0.0);
+bool BatchWorkbook::fail(int error)
+{
+    if (!d->failed) {
+        d->failed = true;
+        d->reason = writeFailureReason(error);
+    }
+    return false;
+}
+
+bool BatchWorkbook::checked(int result)
+{
+    if (result == LXW_NO_ERROR)
+        return true;
+    // A cell past the sheet's edge, or a file the library could not make or write.
+    return fail(result == LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE ? 0 : errno);
+}
+
+bool BatchWorkbook::tooLong()
+{
+    d->failed = true;
+    d->reason = wording::fileFailureText(wording::FileFailure::TooManyRows);
+    return false;
+}
+
+bool BatchWorkbook::addCells(const QList<Cell> &cells)
+{
+    if (d->failed)
+        return false;
+    const qsizetype width = d->columns.size();
+    const qsizetype rowsAdded = cells.size() / width;
+    if (d->rows + rowsAdded > kMaxWorkbookCases)
+        return tooLong();
+    const QuietLibraryMessages quiet;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const Cell &cell = cells[i];
+        const lxw_row_t row = lxw_row_t(d->rows + i / width + 1);
+        const qsizetype c = i % width;
+        if (cell.number) {
+            if (!checked(worksheet_write_number(d->sheet, row, lxw_col_t(c), *cell.number, d->formats[c])))
+                return false;
+            d->sums[c] += *cell.number;
+        } else if (!cell.text.isEmpty()) {
+            if (!checked(worksheet_write_string(d->sheet, row, lxw_col_t(c), cell.text.constData(), nullptr)))
+                return false;
+        }
+        d->widths[c] = std::max(d->widths[c], cell.width);
+    }
+    d->rows += rowsAdded;
+    return true;
+}
+
+bool BatchWorkbook::addRow(const RowResult &row)
+{
+    if (d->failed)
+        return false;
+    if (d->rows >= kMaxWorkbookCases)
+        return tooLong();
+    return addCells(rowCells(row, int(d->rows + 1)));
+}
+
+bool BatchWorkbook::close()
+{
+    if (d->failed)
+        return false;
+    const QuietLibraryMessages quiet;
+    // Widths go into the sheet's head when the workbook closes, so in
+    // constant-memory mode they can still follow the rows.
+    for (qsizetype c = 0; c < d->columns.size(); ++c) {
+        if (!checked(worksheet_set_column(d->sheet, lxw_col_t(c), lxw_col_t(c),
+                                          std::min(std::max(d->widths[c], 6.0), 60.0), nullptr)))
+            return false;
+    }
+    // The totals row: formulas, with the values a reader shows before it recalculates.
+    const lxw_row_t totalRow = lxw_row_t(d->rows + 1);
+    if (!checked(worksheet_write_string(d->sheet, totalRow, 1, wording::totalsLabel().toUtf8().constData(),
+                                        d->totalFormats[1])))
+        return false;
+    for (qsizetype c = 0; c < d->columns.size(); ++c) {
+        if (!summed(d->columns[c]))
+            continue;
+        char first[16], last[16];
+        lxw_rowcol_to_cell(first, 1, lxw_col_t(c));
+        lxw_rowcol_to_cell(last, lxw_row_t(std::max<qsizetype>(d->rows, 1)), lxw_col_t(c));
+        const QByteArray formula = QStringLiteral("=SUM(%1:%2)").arg(QLatin1String(first), QLatin1String(last)).toLatin1();
+        if (!checked(worksheet_write_formula_num(d->sheet, totalRow, lxw_col_t(c), formula.constData(),
+                                                 d->totalFormats[c], d->sums[c])))
+            return false;
+    }
+    // The rows so far are in the library's own temporary file, whose writes
+    // it does not check: one that failed (a full disk, a file-size limit)
+    // would leave the sheet cut short in a workbook that closes without error.
+    for (FILE *file : {d->sheet->optimize_tmpfile, d->sheet->file}) {
+        if (file && (std::fflush(file) != 0 || std::ferror(file)))
+            return fail(errno ? errno : EIO);
+    }
+    lxw_workbook *book = std::exchange(d->book, nullptr);
+    errno = 0;
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR)
+        return fail(errno ? errno : EIO);
+    return true;
+}
+
+QString BatchWorkbook::failure() const { return d ? d->reason : QString(); }
+
+namespace {
+
+bool writeWorkbook(const QList<RowResult> &rows, const QString &name, const Progress &progress, QString *reason)
+{
+    BatchWorkbook book;
+    const auto failed = [&] {
+        if (reason)
+            *reason = book.failure();
+        return false;
+    };
+    if (!book.open(name))
+        return failed();
     // The cells of the next rows are made ready beside the writer, which
     // meanwhile hands the current ones to libxlsxwriter and its compressor.
     std::future<QList<Cell>> next = std::async(std::launch::async, preparedCells, std::cref(rows), 0);
     for (qsizetype first = 0; first < rows.size(); first += kRowsPrepared) {
         if (progress && !progress(first)) {
             next.wait();
-            workbook_close(book);
             return false;
         }
         const QList<Cell> cells = next.get();
         if (first + kRowsPrepared < rows.size())
             next = std::async(std::launch::async, preparedCells, std::cref(rows), first + kRowsPrepared);
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            const Cell &cell = cells[i];
-            const lxw_row_t row = lxw_row_t(first + i / columns.size() + 1);
-            const qsizetype c = i % columns.size();
-            if (cell.number) {
-                worksheet_write_number(sheet, row, lxw_col_t(c), *cell.number, formats[c]);
-                sums[c] += *cell.number;
-            } else if (!cell.text.isEmpty()) {
-                worksheet_write_string(sheet, row, lxw_col_t(c), cell.text.constData(), nullptr);
-            }
-            widths[c] = std::max(widths[c], cell.width);
+        if (!book.addCells(cells)) {
+            if (next.valid())
+                next.wait();
+            return failed();
         }
     }
-    // Widths go into the sheet's head when the workbook closes, so in
-    // constant-memory mode they can still follow the rows.
-    for (qsizetype c = 0; c < columns.size(); ++c)
-        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), std::min(std::max(widths[c], 6.0), 60.0), nullptr);
-    // The totals row: formulas, with the values a reader shows before it recalculates.
-    const lxw_row_t totalRow = lxw_row_t(rows.size() + 1);
-    worksheet_write_string(sheet, totalRow, 1, wording::totalsLabel().toUtf8().constData(), totalFormats[1]);
-    for (qsizetype c = 0; c < columns.size(); ++c) {
-        if (!summed(columns[c]))
-            continue;
-        char first[16], last[16];
-        lxw_rowcol_to_cell(first, 1, lxw_col_t(c));
-        lxw_rowcol_to_cell(last, lxw_row_t(std::max<qsizetype>(rows.size(), 1)), lxw_col_t(c));
-        const QByteArray formula = QStringLiteral("=SUM(%1:%2)").arg(QLatin1String(first), QLatin1String(last)).toLatin1();
-        worksheet_write_formula_num(sheet, totalRow, lxw_col_t(c), formula.constData(), totalFormats[c], sums[c]);
-    }
-    return workbook_close(book) == LXW_NO_ERROR;
+    if (next.valid())
+        next.wait();
+    return book.close() || failed();
 }
 
 }  // namespace
 
+bool writeBatchWorkbook(const QString &path, const std::function<bool(BatchWorkbook &)> &fill, QString *reason)
+{
+    return writeAtomicallyByName(
+        path,
+        [&](const QString &name) {
+            BatchWorkbook book;
+            if (book.open(name) && fill(book) && book.close())
+                return true;
+            if (reason)
+                *reason = book.failure();
+            return false;
+        },
+        reason);
+}
+
 bool writeBatchWorkbook(const QList<RowResult> &rows, const QString &path, QString *reason, const Progress &progress)
 {
+    // Refused before anything is written: the rows past a sheet's limit would be lost.
+    if (rows.size() > kMaxWorkbookCases) {
+        if (reason)
+            *reason = wording::fileFailureText(wording::FileFailure::TooManyRows);
+        return false;
+    }
     bool cancelled = false;
     const bool written = writeAtomicallyByName(
         path,
@@ -196,12 +383,32 @@ bool writeBatchWorkbook(const QList<RowResult> &rows, const QString &path, QStri
                 cancelled = progress && !progress(done);
                 return !cancelled;
             };
-            return writeWorkbook(rows, name, progress ? watch : Progress());
+            return writeWorkbook(rows, name, progress ? watch : Progress(), reason);
         },
         reason);
     if (cancelled && reason)
         reason->clear();
     return written;
+}
+
+QByteArray batchTitlesLine(QChar separator, QStringView lineEnd)
+{
+    QStringList titles;
+    for (BatchColumn column : wording::batchColumns())
+        titles << wording::batchColumnTitle(column);
+    QString line;
+    appendDelimitedLine(line, titles, separator, lineEnd);
+    return line.toUtf8();
+}
+
+QByteArray batchRowLine(const RowResult &row, int index, QChar separator, QStringView lineEnd)
+{
+    QStringList cells;
+    for (BatchColumn column : wording::batchColumns())
+        cells << cellText(row, index, column);
+    QString line;
+    appendDelimitedLine(line, cells, separator, lineEnd);
+    return line.toUtf8();
 }
 
 QByteArray batchCsvBytes(const QList<RowResult> &rows)

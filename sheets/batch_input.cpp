@@ -209,24 +209,33 @@ BatchInput readBatch(const QList<Record> &records, QChar separator)
         }
     }
 
+    layout.columns = columns;
+    input.rows = batchRows(records, first, layout, separator);
+    return input;
+}
+
+QList<BatchRow> batchRows(const QList<Record> &records, qsizetype first, const BatchLayout &layout, QChar separator)
+{
+    const int columns = layout.columns;
     const LineRefusal cellsRefusal = separator == u'\t' ? LineRefusal::TabCells : LineRefusal::Cells;
-    input.rows.reserve(records.size() - first);
+    QList<BatchRow> rows;
+    rows.reserve(records.size() - first);
     for (qsizetype i = first; i < records.size(); ++i) {
         const Record &record = records.at(i);
         if (blankRecord(record))
             continue;
         if (!layout.header && record.splitsAmount) {
-            input.rows.append({record.line, {}, lineText(record, separator), LineRefusal::SplitAmount,
-                               int(record.fields.size()), columns});
+            rows.append({record.line, {}, lineText(record, separator), LineRefusal::SplitAmount,
+                         int(record.fields.size()), columns});
         } else if (!fits(record, columns)) {
             const int filled = filledWidth(record);
-            input.rows.append({record.line, {}, lineText(record, separator), cellsRefusal,
-                               filled > columns ? filled : int(record.fields.size()), columns});
+            rows.append({record.line, {}, lineText(record, separator), cellsRefusal,
+                         filled > columns ? filled : int(record.fields.size()), columns});
         } else {
-            input.rows.append({record.line, cell(record, layout.typeColumn), cell(record, layout.amountColumn)});
+            rows.append({record.line, cell(record, layout.typeColumn), cell(record, layout.amountColumn)});
         }
     }
-    return input;
+    return rows;
 }
 
 QChar chooseSeparator(QStringView text)

@@ -37,6 +37,7 @@ struct BatchLayout {
     int amountColumn = 0;
     QString amountTitle;  // the header's title of the amount column, as it stands
     int unitPower = 0;    // 4 where the amount column's title names 万元
+    int columns = 0;      // the table's columns: a line with more or fewer is refused whole
 };
 
 struct BatchInput {
@@ -71,6 +72,12 @@ BatchInput readBatchText(QStringView text);
 // `reason` (a sentence naming the line and byte), where the bytes
 // are text in none of the encodings spreadsheets save in.
 std::optional<BatchInput> readBatchBytes(const QByteArray &bytes, QString *reason);
+
+// The rows of `records` from `first` on, laid out as `layout` says: what
+// readBatch() gives below the header, for a text read a part at a time
+// (quorvel-fees reads a long table as it comes).
+QList<BatchRow> batchRows(const QList<Record> &records, qsizetype first, const BatchLayout &layout,
+                          QChar separator);
 
 // A header title that names an amount, and its unit's power of ten; -1 when
 // `title` names no amount.

@@ -6,24 +6,28 @@
 
 namespace sheets {
 
+void appendDelimitedLine(QString &text, const QStringList &fields, QChar separator, QStringView lineEnd)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        const QString &field = fields.at(i);
+        if (field.contains(separator) || field.contains(u'"') || field.contains(u'\n') || field.contains(u'\r')) {
+            QString quoted = field;
+            quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+            text += u'"' + quoted + u'"';
+        } else {
+            text += field;
+        }
+    }
+    text += lineEnd;
+}
+
 QString delimitedText(const QList<QStringList> &cells, QChar separator)
 {
     QString text;
-    for (const QStringList &row : cells) {
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            if (i > 0)
-                text += separator;
-            const QString &field = row.at(i);
-            if (field.contains(separator) || field.contains(u'"') || field.contains(u'\n') || field.contains(u'\r')) {
-                QString quoted = field;
-                quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-                text += u'"' + quoted + u'"';
-            } else {
-                text += field;
-            }
-        }
-        text += QStringLiteral("\r\n");
-    }
+    for (const QStringList &row : cells)
+        appendDelimitedLine(text, row, separator, u"\r\n");
     return text;
 }
 

@@ -98,7 +98,34 @@ QString cliNoReadPermissionReason() { return QStringLiteral("没有读取它的�
 
 QString cliUnwritableFileText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("无法写入文件“%1”：%2").arg(path, reason);
+    return QStringLiteral("无法写入文件“%1”：%2。").arg(path, reason);
 }
+
+QString cliUnwritableOutputText(const QString &reason)
+{
+    return QStringLiteral("无法写入标准输出：%1。").arg(reason);
+}
+
+QString cliEncodingChangedText(const QString &path, qint64 line, qint64 byte, int value, const QString &encoding)
+{
+    return QStringLiteral("无法读取文件“%1”：第 %2 行第 %3 个字节（\\x%4）不是 %5 编码的文字，而前面的行是按 %5 读出的。"
+                          "请把整个文件存成同一种编码，如 UTF-8。")
+        .arg(path)
+        .arg(line)
+        .arg(byte)
+        .arg(value, 2, 16, QChar(u'0'))
+        .arg(encoding);
+}
+
+QString cliSeparatorChangedText(const QString &path, qint64 line, qint64 byte)
+{
+    return QStringLiteral("无法读取文件“%1”：第 %2 行第 %3 个字节是制表符，而前面的行不以制表符分隔。"
+                          "请在整个文件中只用一种分隔符。")
+        .arg(path)
+        .arg(line)
+        .arg(byte);
+}
+
+QString cliStandardInputName() { return QStringLiteral("标准输入"); }
 
 }  // namespace wording

@@ -31,5 +31,13 @@ QString cliIsDirectoryText(const QString &path);
 QString cliFileMissingReason();
 QString cliNoReadPermissionReason();
 QString cliUnwritableFileText(const QString &path, const QString &reason);
+// quorvel-fees reads a batch as it comes and cannot go back: a later line
+// that contradicts the encoding or separator its first lines chose stops it.
+QString cliEncodingChangedText(const QString &path, qint64 line, qint64 byte, int value, const QString &encoding);
+QString cliSeparatorChangedText(const QString &path, qint64 line, qint64 byte);
+// What the messages call the file "-".
+QString cliStandardInputName();
+// Standard output refused a write (a full disk, /dev/full, a file-size limit).
+QString cliUnwritableOutputText(const QString &reason);
 
 }  // namespace wording

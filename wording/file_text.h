@@ -10,14 +10,20 @@ enum class FileFailure {
     NotAFolder,
     FolderNotWritable,
     ReadOnly,
+    IsFolder,
     DiskFull,
+    QuotaExceeded,
+    FileTooLarge,
+    DeviceError,
     NoPermission,
     BadName,
+    TooManyRows,
     WriteFailed,
 };
 
-// The reason in words a user can act on; the system's own message `detail`
-// follows in brackets for whoever needs it.
-QString fileFailureText(FileFailure failure, const QString &detail);
+// The reason in words a user can act on. The system's own words are English
+// and stay out; `code`, the system's error number where there is one, follows
+// in brackets for whoever needs to look it up.
+QString fileFailureText(FileFailure failure, int code = 0);
 
 }  // namespace wording

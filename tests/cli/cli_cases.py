@@ -2,11 +2,15 @@
 and exit status each must give.
 
 Usage: cli_cases.py PROGRAM SCHEMA GROUP
-GROUP is one of: commands, schema, jsonl, gbk, unreadable, fee_lines, reading.
+GROUP is one of: commands, schema, jsonl, gbk, unreadable, fee_lines, reading,
+mixed, writes, streaming.
 """
 
 import json
 import os
+import resource
+import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -16,7 +20,7 @@ PROGRAM, SCHEMA, GROUP = sys.argv[1:4]
 # A C locale: the program writes UTF-8 whatever the locale says.
 ENV = dict(os.environ, LANG="C", LC_ALL="C")
 
-HEADER = "序号\t案件类型\t输入\t读得金额\t费用\t费用下限\t费用上限\t精确结果\t减半\t大写\t说明\r\n"
+HEADER = "序号\t案件类型\t输入\t读得金额\t费用\t费用下限\t费用上限\t精确结果\t减半\t大写\t说明\n"
 AMBIGUOUS_EXECUTION = "未计算：“申请执行”可以指“财产案件执行”或“其他案件执行”，请填写其中之一。"
 SEE_HELP = "用法见“quorvel-fees --help”。\n"
 
@@ -63,11 +67,11 @@ COMMANDS = [
     ("batch from standard input with a refused row", ["--batch", "-"],
      "离婚案件\t300000\n申请执行\tabc\n",
      HEADER
-     + "1\t离婚案件\t300000\t300000\t550-- 800\t550\t800\t550 至 800\t275 至 400\t人民币伍佰伍拾元至捌佰元\t\r\n"
-     + "2\t申请执行\tabc\t\t\t\t\t\t\t\t" + AMBIGUOUS_EXECUTION + "\r\n",
+     + "1\t离婚案件\t300000\t300000\t550-- 800\t550\t800\t550 至 800\t275 至 400\t人民币伍佰伍拾元至捌佰元\t\n"
+     + "2\t申请执行\tabc\t\t\t\t\t\t\t\t" + AMBIGUOUS_EXECUTION + "\n",
      "第 2 行：" + AMBIGUOUS_EXECUTION + "\n", 1),
     ("batch default type", ["--batch", "-", "--type", "离婚"], "300000\n",
-     HEADER + "1\t离婚案件\t300000\t300000\t550-- 800\t550\t800\t550 至 800\t275 至 400\t人民币伍佰伍拾元至捌佰元\t\r\n",
+     HEADER + "1\t离婚案件\t300000\t300000\t550-- 800\t550\t800\t550 至 800\t275 至 400\t人民币伍佰伍拾元至捌佰元\t\n",
      "", 0),
     ("batch unknown default type", ["--batch", "-", "--type", "无此类型"], "1\n", "", None, 2),
 ]
@@ -150,7 +154,7 @@ def gbk():
         out, err, code = run(["--batch", path])
         check("gbk", code, 0, "exit status")
         check("gbk", err, "", "standard error")
-        rows = [line.split("\t") for line in out.split("\r\n") if line]
+        rows = [line.split("\t") for line in out.split("\n") if line]
         check("gbk", [row[1] for row in rows[1:]], ["财产案件", "离婚案件"], "case types")
         check("gbk", [row[4] for row in rows[1:]], ["16837", "550-- 800"], "fees")
         # The workbook and the CSV of the batch window.
@@ -182,7 +186,8 @@ def unreadable():
 FEE_LINE_INPUTS = [
     ("plain lines", b"1337500\n0\n150000\n", "16837\n50\n3300\n"),
     ("no final line break", b"150000", "3300\n"),
-    ("CRLF and blank lines", b"\r\n150000\r\n\r\n   \r\n1337500\r\n", "3300\n16837\n"),
+    ("CRLF and blank lines", b"\r\n150000\r\n\r\n   \r\n1337500\r\n", "\n3300\n\n\n16837\n"),
+    ("blank lines below a title and at the end", "金额\n\n150000\n\n".encode(), "\n3300\n\n"),
     ("byte-order mark", b"\xef\xbb\xbf150000\n", "3300\n"),
     ("zeros the cell reader drops", b"0012.50\n000\n150000.000\n", None),
     ("amount title", "金额\n150000\n".encode(), "3300\n"),
@@ -202,16 +207,29 @@ FEE_LINE_INPUTS = [
 ]
 
 
-def fee_column(tsv):
-    rows = [line.split("\t") for line in tsv.split("\r\n")[1:] if line]
-    return "".join(row[4] + "\n" for row in rows)
+def input_lines(data):
+    return len(data.replace(b"\r\n", b"\n").replace(b"\r", b"\n").split(b"\n")) - (1 if data.endswith((b"\n", b"\r")) else 0)
 
 
 def compare_fee_lines(name, data, extra=()):
+    """The fees one a line against the whole reader's rows (as JSON Lines,
+    with their line numbers): each row's fee on its own line, lined up with
+    the input below any title, and every other line blank."""
     fee = run(["--batch", "-", "--format", "fee", *extra], data)
-    whole = run(["--batch", "-", *extra], data)
-    check(name, fee[0], fee_column(whole[0]), "fees against the whole reader's")
+    whole = run(["--batch", "-", "--format", "jsonl", *extra], data)
     check(name, fee[1:], whole[1:], "reasons and status against the whole reader's")
+    out = fee[0].split("\n")
+    check(name, out[-1], "", "last line ended")
+    out = out[:-1]
+    above = input_lines(data) - len(out)  # the title and the blank lines above it
+    expected = [""] * len(out)
+    for record in map(json.loads, whole[0].splitlines()):
+        index = record["line"] - 1 - above
+        if 0 <= index < len(out):
+            expected[index] = record.get("fee") or ""
+        else:
+            failures.append(f"{name}: line {record['line']} has no fee line")
+    check(name, out, expected, "fees against the whole reader's, line by line")
     return fee
 
 
