@@ -287,8 +287,209 @@ def reading():
     check("10 MB cell", len(err) < 200 and "…" in err, True, f"a short reason: {err[:300]!r}")
 
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+MIXED = os.path.join(HERE, "mixed_batch.tsv")
+
+
+def expected_bytes(suffix):
+    with open(os.path.join(HERE, "mixed_batch.expected." + suffix), "rb") as file:
+        return file.read()
+
+
+def run_bytes(arguments, stdin=None, **kwargs):
+    done = subprocess.run([PROGRAM, *arguments], input=stdin, capture_output=True, env=ENV,
+                          stdin=subprocess.DEVNULL if stdin is None else None, timeout=600, **kwargs)
+    return done.stdout, done.stderr.decode("utf-8"), done.returncode
+
+
+def mixed():
+    """A table of mixed rows (band edges, ties, ranges, fixed fees, refusals,
+    blank lines) gives the bytes it gave before batches were streamed, save
+    the LF line ends on standard output and the blank lines of --format fee;
+    the same rows many times over, read in many parts, give the same rows."""
+    reasons = expected_bytes("err").decode("utf-8")
+    for form in ("tsv", "csv", "jsonl", "fee"):
+        out, err, code = run_bytes(["--batch", MIXED, "--format", form])
+        check(f"mixed {form}", (out, err, code), (expected_bytes(form), reasons, 1), "output, reasons, status")
+    with open(MIXED, "rb") as file:
+        title, body = file.read().split(b"\n", 1)
+    times = 2000  # some megabytes: many parts of the stream
+    data = title + b"\n" + body * times
+    body_lines = body.count(b"\n")
+
+    out, err, code = run_bytes(["--batch", "-"], data)
+    check("mixed many times tsv", code, 1, "exit status")
+    once = [line.split(b"\t", 1)[1] for line in expected_bytes("tsv").splitlines()[1:]]
+    rows = out.splitlines()
+    check("mixed many times tsv", rows[0], expected_bytes("tsv").splitlines()[0], "titles")
+    check("mixed many times tsv", [line.split(b"\t", 1)[1] for line in rows[1:]] == once * times, True, "rows")
+    check("mixed many times tsv", [line.split(b"\t", 1)[0] for line in rows[1:]]
+          == [str(n).encode() for n in range(1, len(rows))], True, "序号")
+    check("mixed many times tsv", err.count("\n"), reasons.count("\n") * times, "reasons")
+
+    out, _, _ = run_bytes(["--batch", "-", "--format", "jsonl"], data)
+    records = [json.loads(line) for line in out.splitlines()]
+    singles = [json.loads(line) for line in expected_bytes("jsonl").splitlines()]
+    check("mixed many times jsonl", [record["line"] for record in records],
+          [single["line"] + body_lines * k for k in range(times) for single in singles], "lines")
+    for record in records:
+        record.pop("line")
+    for single in singles:
+        single.pop("line")
+    check("mixed many times jsonl", records == singles * times, True, "records")
+
+    out, _, _ = run_bytes(["--batch", "-", "--format", "fee"], data)
+    check("mixed many times fee", out == expected_bytes("fee") * times, True, "fees")
+
+
+def preexec_limits(**limits):
+    def apply():
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+        for name, value in limits.items():
+            resource.setrlimit(getattr(resource, name), (value, value))
+    return apply
+
+
+def writes():
+    """Every write is checked: a full device, a file-size limit, a FIFO, a
+    device file, "-o -" and /dev/stdout."""
+    disk_full = "无法写入标准输出：磁盘空间不足。\n"
+    with open("/dev/full", "wb") as full:
+        for arguments in (["财产案件", "1337500"], ["--json", "财产案件", "1337500"],
+                          ["--explain", "财产案件", "1337500"], ["--list"], ["--help"], ["--version"],
+                          ["--batch", MIXED], ["--batch", MIXED, "--format", "csv"],
+                          ["--batch", MIXED, "--format", "jsonl"], ["--batch", MIXED, "--format", "fee"]):
+            done = subprocess.run([PROGRAM, *arguments], stdout=full, stderr=subprocess.PIPE, env=ENV,
+                                  stdin=subprocess.DEVNULL, timeout=300)
+            check(" ".join(arguments) + " > /dev/full", (done.returncode, done.stderr.decode().endswith(disk_full)),
+                  (2, True), "status and message")
+        big = ("\n".join(str(n) for n in range(100000)) + "\n").encode()
+        done = subprocess.run([PROGRAM, "--batch", "-", "--format", "fee"], input=big, stdout=full,
+                              stderr=subprocess.PIPE, env=ENV, timeout=300)
+        check("many fees > /dev/full", (done.returncode, done.stderr.decode()), (2, disk_full), "status and message")
+
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "cases.txt")
+        with open(source, "wb") as file:
+            file.write(("\n".join(str(1000 + n) for n in range(20000)) + "\n").encode())
+        # Past a file-size limit: the old file stays, and no temporary file is left.
+        for name, form in (("keep.tsv", []), ("keep.jsonl", ["--format", "jsonl"]), ("keep.xlsx", []),
+                           ("keep.csv", []), ("keep.txt", ["--format", "fee"])):
+            target = os.path.join(folder, name)
+            with open(target, "wb") as file:
+                file.write(b"old")
+            done = subprocess.run([PROGRAM, "--batch", source, "-o", target, *form], capture_output=True, env=ENV,
+                                  timeout=300, preexec_fn=preexec_limits(**{"RLIMIT_FSIZE": 20000}))
+            with open(target, "rb") as file:
+                kept = file.read()
+            check(f"{name} past a file-size limit",
+                  (done.returncode, done.stdout, done.stderr.decode(), kept),
+                  (2, b"", f"无法写入文件“{target}”：文件超过了允许的最大大小。\n", b"old"), "run")
+            check(f"{name} past a file-size limit", sorted(os.listdir(folder)), sorted(["cases.txt", *[
+                n for n in ("keep.tsv", "keep.jsonl", "keep.xlsx", "keep.csv", "keep.txt")
+                if os.path.exists(os.path.join(folder, n))]]), "files left")
+        # A regular file is replaced whole.
+        target = os.path.join(folder, "keep.tsv")
+        done = subprocess.run([PROGRAM, "--batch", MIXED, "-o", target], capture_output=True, env=ENV, timeout=300)
+        with open(target, "rb") as file:
+            check("replaced regular file", (done.returncode, file.read()), (1, expected_bytes("tsv")), "contents")
+
+        # A FIFO is written in place, and stays a FIFO.
+        fifo = os.path.join(folder, "fifo")
+        os.mkfifo(fifo)
+        program = subprocess.Popen([PROGRAM, "--batch", MIXED, "--format", "fee", "-o", fifo],
+                                   stderr=subprocess.PIPE, env=ENV)
+        with open(fifo, "rb") as reader:
+            got = reader.read()
+        program.wait(timeout=300)
+        check("FIFO", (program.returncode, got, stat.S_ISFIFO(os.stat(fifo).st_mode)),
+              (1, expected_bytes("fee"), True), "run")
+
+        # A device file is written in place and stays a device (only root can make one).
+        if os.geteuid() == 0:
+            null = os.path.join(folder, "null")
+            os.mknod(null, 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+            for name, form in (("null.tsv", []), ("null.xlsx", [])):
+                done = subprocess.run([PROGRAM, "--batch", MIXED, "-o", null, *form], capture_output=True, env=ENV,
+                                      timeout=300)
+                check(f"device file {name}", (done.returncode, done.stderr.decode("utf-8").count("第"),
+                                              stat.S_ISCHR(os.stat(null).st_mode)), (1, 3, True), "run")
+            done = subprocess.run([PROGRAM, "--batch", MIXED, "-o", null + "x.xlsx"], capture_output=True,
+                                  env=ENV, timeout=300)
+            os.remove(null + "x.xlsx")
+            os.remove(null)
+        else:
+            print("device file skipped: only root makes one")
+
+        # "-o -" is standard output; a folder is refused; /dev/stdout keeps its place.
+        out, err, code = run_bytes(["--batch", MIXED, "-o", "-"])
+        check("-o -", (code, out, os.path.exists("-")), (1, expected_bytes("tsv"), False), "run")
+        out, err, code = run_bytes(["--batch", MIXED, "-o", folder])
+        check("-o folder", (code, out, err), (2, b"", f"无法写入文件“{folder}”：这是一个文件夹，不是文件。\n"), "run")
+        log = os.path.join(folder, "log.txt")
+        with open(log, "wb") as file:
+            file.write(b"earlier line\n")
+        with open(log, "ab") as file:
+            done = subprocess.run([PROGRAM, "--batch", MIXED, "-o", "/dev/stdout"], stdout=file,
+                                  stderr=subprocess.PIPE, env=ENV, timeout=300)
+        with open(log, "rb") as file:
+            check("-o /dev/stdout >> log", (done.returncode, file.read()),
+                  (1, b"earlier line\n" + expected_bytes("tsv")), "run")
+
+
+def streaming():
+    """Rows are written as they are computed: a million rows fit in a memory
+    limit that the whole table would not, a reader that stops after one line
+    ends the program quietly, and a workbook past a sheet's rows is refused."""
+    million = ("案件类型\t标的额\n" + "财产案件\t1337500\n离婚案件\t300000\n财产案件\tabc\n律师代理费\t1000000\n"
+               * 250000).encode()
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "million.tsv")
+        with open(source, "wb") as file:
+            file.write(million)
+        # 256 MB of address space: the whole table took gigabytes.
+        limit = 256 * 1024 * 1024
+        with open(os.path.join(folder, "out.tsv"), "wb") as out:
+            done = subprocess.run([PROGRAM, "--batch", source], stdout=out, stderr=subprocess.PIPE, env=ENV,
+                                  timeout=1200, preexec_fn=preexec_limits(**{"RLIMIT_AS": limit}))
+        check("a million rows in 256 MB", (done.returncode, done.stderr.count(b"\n")), (1, 250000), "run")
+        with open(os.path.join(folder, "out.tsv"), "rb") as out:
+            lines = 0
+            last = b""
+            for line in out:
+                lines += 1
+                last = line
+        check("a million rows in 256 MB", (lines, last.split(b"\t")[0]), (1000001, b"1000000"), "rows written")
+
+        # | head -1: the program ends at its next write, without a word.
+        for form in ("tsv", "jsonl", "fee"):
+            program = subprocess.Popen([PROGRAM, "--batch", source, "--format", form], stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, env=ENV)
+            first = program.stdout.readline()
+            program.stdout.close()
+            err = program.stderr.read()
+            program.wait(timeout=600)
+            check(f"head -1 {form}", (bool(first), program.returncode, err[:200].decode("utf-8", "replace")
+                                      .startswith("第")), (True, -signal.SIGPIPE, True), "quiet end")
+            check(f"head -1 {form}", "标准输出" in err.decode("utf-8", "replace"), False, "no write message")
+
+        # A sheet holds 1 048 576 rows with the titles and totals: one case
+        # more is refused before anything is written.
+        for cases, status in ((1048574, None), (1048575, 2)):
+            too_long = os.path.join(folder, "rows.txt")
+            with open(too_long, "wb") as file:
+                file.write(b"\n".join([b"\xe9\x87\x91\xe9\xa2\x9d"] + [b"1"] * cases) + b"\n")
+            if status is None:
+                continue  # writing the largest workbook takes minutes; its refusal is what is tested
+            target = os.path.join(folder, "big.xlsx")
+            out, err, code = run_bytes(["--batch", too_long, "-o", target])
+            check("workbook past a sheet's rows", (code, out, err.startswith(f"无法写入文件“{target}”：一张工作表最多 1048576 行"),
+                                                   sorted(os.listdir(folder))),
+                  (2, b"", True, ["million.tsv", "out.tsv", "rows.txt"]), "refused, nothing written")
+
+
 {"commands": commands, "schema": schema, "jsonl": jsonl, "gbk": gbk, "unreadable": unreadable,
- "fee_lines": fee_lines, "reading": reading}[GROUP]()
+ "fee_lines": fee_lines, "reading": reading, "mixed": mixed, "writes": writes, "streaming": streaming}[GROUP]()
 for failure in failures:
     print(failure)
 sys.exit(1 if failures else 0)
