@@ -463,15 +463,18 @@ def streaming():
 
         # | head -1: the program ends at its next write, without a word.
         for form in ("tsv", "jsonl", "fee"):
-            program = subprocess.Popen([PROGRAM, "--batch", source, "--format", form], stdout=subprocess.PIPE,
-                                       stderr=subprocess.PIPE, env=ENV)
-            first = program.stdout.readline()
-            program.stdout.close()
-            err = program.stderr.read()
-            program.wait(timeout=600)
-            check(f"head -1 {form}", (bool(first), program.returncode, err[:200].decode("utf-8", "replace")
-                                      .startswith("第")), (True, -signal.SIGPIPE, True), "quiet end")
-            check(f"head -1 {form}", "标准输出" in err.decode("utf-8", "replace"), False, "no write message")
+            with tempfile.TemporaryFile() as errors:
+                program = subprocess.Popen([PROGRAM, "--batch", source, "--format", form], stdout=subprocess.PIPE,
+                                           stderr=errors, env=ENV)
+                first = program.stdout.readline()
+                program.stdout.close()
+                program.wait(timeout=600)
+                errors.seek(0)
+                err = errors.read().decode("utf-8", "replace")
+            check(f"head -1 {form}", (bool(first), program.returncode), (True, -signal.SIGPIPE), "quiet end")
+            check(f"head -1 {form}", [line for line in err.splitlines() if not line.startswith("第 ")], [],
+                  "nothing but the reasons of rows read")
+            check(f"head -1 {form}", err.count("\n") < 250000, True, "stopped before the end")
 
         # A sheet holds 1 048 576 rows with the titles and totals: one case
         # more is refused before anything is written.
