@@ -26,7 +26,7 @@ QString cliHelpText(const QString &program)
                "  --type 案件类型   批量计算中未写案件类型的行按此类型计算，默认为“财产案件”\n"
                "  --format 格式     批量计算的输出格式：tsv（默认）、csv、jsonl，或 fee（每行只有费用）\n"
                "  -o, --output 文件 批量计算的结果写入文件：.xlsx 为 Excel 工作簿，.csv 为带字节顺序标记的 CSV，"
-               "其余按 --format\n"
+               "其余按 --format；为 - 时写到标准输出\n"
                "  -h, --help        显示本说明\n"
                "  -v, --version     显示版本\n"
                "\n"
