@@ -4,6 +4,7 @@
 #include "batch_window_module.h"
 #include "browser_process.h"
 #include "court/court_fee_window.h"
+#include "estimate/estimate_window.h"
 #include "show_once.h"
 
 namespace app {
@@ -31,6 +32,11 @@ QWidget *AppWindows::showAgencyWindow()
 QWidget *AppWindows::showBatchWindow()
 {
     return showOnce(m_batch, &newBatchWindow);
+}
+
+QWidget *AppWindows::showEstimateWindow()
+{
+    return showOnce(m_estimate, [] { return new estimate::EstimateWindow; });
 }
 
 void AppWindows::showBrowser()

@@ -21,17 +21,20 @@ public:
     QWidget *showCourtWindow();
     QWidget *showAgencyWindow();
     QWidget *showBatchWindow();
+    QWidget *showEstimateWindow();
     void showBrowser();
 
     QWidget *courtWindow() const { return m_court; }
     QWidget *agencyWindow() const { return m_agency; }
     QWidget *batchWindow() const { return m_batch; }
+    QWidget *estimateWindow() const { return m_estimate; }
     BrowserProcess *browser() const { return m_browser; }
 
 private:
     QPointer<QWidget> m_court;
     QPointer<QWidget> m_agency;
     QPointer<QWidget> m_batch;
+    QPointer<QWidget> m_estimate;
     BrowserProcess *m_browser;
 };
 

@@ -52,9 +52,9 @@ Form4::Form4(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_QuitOnClose, true);  // Qt clears it for tool windows
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowIcon(resources::applicationIcon());
-    // The batch button stands 840 twips below the agency one; the launcher and
-    // its links move down by as much.
-    setFixedSize(twips(4200), twips(3135 + kBatchRow));
+    // The batch button stands 840 twips below the agency one, the estimate
+    // button 840 below that; the launcher and its links move down by as much.
+    setFixedSize(twips(4200), twips(3135 + 2 * kBatchRow));
     kit::keepOffTaskbar(this);
 
     QPalette pal = palette();
@@ -65,15 +65,18 @@ Form4::Form4(QWidget *parent) : QWidget(parent)
     m_command1 = makeButton("Command1", QStringLiteral("诉讼费速算"), {twips(600), twips(600)}, this);
     m_command2 = makeButton("Command2", QStringLiteral("代理费速算"), {twips(600), twips(1440)}, this);
     m_command3 = makeButton("Command3", QStringLiteral("批量计算"), {twips(600), twips(1440 + kBatchRow)}, this);
-    auto *label4 = makeLink("Label4", QString::fromUtf8(maker::kRightsNotice), {twips(1080), twips(2400 + kBatchRow)}, this);
+    m_command4 = makeButton("Command4", QStringLiteral("费用预估"), {twips(600), twips(1440 + 2 * kBatchRow)}, this);
+    auto *label4 = makeLink("Label4", QString::fromUtf8(maker::kRightsNotice), {twips(1080), twips(2400 + 2 * kBatchRow)}, this);
     auto *label1 = makeLink("Label1", QStringLiteral("网址    ") + QString::fromUtf8(maker::kUrl),
-                            {twips(600), twips(2760 + kBatchRow)}, this);
+                            {twips(600), twips(2760 + 2 * kBatchRow)}, this);
     setTabOrder(m_command1, m_command2);
     setTabOrder(m_command2, m_command3);
+    setTabOrder(m_command3, m_command4);
 
     connect(m_command1, &QPushButton::clicked, this, &Form4::courtWindowRequested);
     connect(m_command2, &QPushButton::clicked, this, &Form4::agencyWindowRequested);
     connect(m_command3, &QPushButton::clicked, this, &Form4::batchWindowRequested);
+    connect(m_command4, &QPushButton::clicked, this, &Form4::estimateWindowRequested);
     connect(label4, &info::LinkLabel::clicked, this, &Form4::browserRequested);
     connect(label1, &info::LinkLabel::clicked, this, &Form4::browserRequested);
 }

@@ -4,7 +4,7 @@
 
 class QPushButton;
 
-// The launcher: greets the user, then offers the two calculators, the batch window and two
+// The launcher: greets the user, then offers the two calculators, the batch window, the estimate and two
 // links to the maker's site. It opens nothing itself; it asks for windows
 // through its signals, which the program connects to its show-once helper.
 class Form4 : public QWidget {
@@ -21,6 +21,7 @@ signals:
     void courtWindowRequested();
     void agencyWindowRequested();
     void batchWindowRequested();
+    void estimateWindowRequested();
     void browserRequested();
 
 private:
@@ -29,4 +30,5 @@ private:
     QPushButton *m_command1;
     QPushButton *m_command2;
     QPushButton *m_command3;
+    QPushButton *m_command4;
 };

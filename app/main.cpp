@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
     QObject::connect(launcher, &Form4::courtWindowRequested, &windows, &app::AppWindows::showCourtWindow);
     QObject::connect(launcher, &Form4::agencyWindowRequested, &windows, &app::AppWindows::showAgencyWindow);
     QObject::connect(launcher, &Form4::batchWindowRequested, &windows, &app::AppWindows::showBatchWindow);
+    QObject::connect(launcher, &Form4::estimateWindowRequested, &windows, &app::AppWindows::showEstimateWindow);
     QObject::connect(launcher, &Form4::browserRequested, &windows, &app::AppWindows::showBrowser);
 
     // The program ends when its last window closes, not with the launcher.

@@ -2,6 +2,7 @@
 
 #include "batch_run.h"
 #include "console.h"
+#include "estimate_run.h"
 #include "options.h"
 #include "single_case.h"
 #include "wording/cli_text.h"
@@ -38,6 +39,6 @@ int main(int argc, char *argv[])
         return cli::finishedStatus(cli::kExitComputed);
     case cli::Mode::List: return cli::finishedStatus(cli::runList());
     case cli::Mode::Batch: return cli::runBatch(options);
-    default: return cli::finishedStatus(cli::runCase(options));
+    default: return cli::finishedStatus(options.estimate ? cli::runEstimate(options) : cli::runCase(options));
     }
 }

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "estimate_options.h"
+
 #include "wording/cli_text.h"
 
 namespace cli {
@@ -78,6 +80,10 @@ Options parseOptions(const QStringList &arguments, QString *error)
             return options;
         } else if (argument == QStringLiteral("--batch")) {
             ok = setMode(choice, Mode::Batch, argument, error) && value(&options.batchFile);
+        } else if (argument == QStringLiteral("--estimate")) {
+            options.estimate = true;
+        } else if (const auto amount = estimateAmountOption(options, argument)) {
+            ok = value(&amount->emplace());
         } else if (argument == QStringLiteral("--type")) {
             ok = value(&options.defaultType);
         } else if (argument == QStringLiteral("-o") || argument == QStringLiteral("--output")) {
@@ -108,6 +114,8 @@ Options parseOptions(const QStringList &arguments, QString *error)
             return options;
     }
     options.mode = choice.mode;
+    if (!checkEstimateOptions(options, choice.option, error))
+        return options;
     if (options.mode == Mode::Batch) {
         if (!options.positional.isEmpty())
             *error = wording::cliBatchArgumentsText();

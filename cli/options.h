@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace cli {
 
 enum class Mode { Fee, Explain, Json, List, Batch, Help, Version };
@@ -16,6 +18,12 @@ struct Options {
     Format format = Format::Tsv;
     bool formatGiven = false;
     QString output;          // -o; empty for standard output
+    // --estimate: the whole lawsuit's fees; --preserve, --appeal and
+    // --execute add their lines (estimate_options.cpp checks them).
+    bool estimate = false;
+    std::optional<QString> preserve;
+    std::optional<QString> appeal;
+    std::optional<QString> execute;
 };
 
 // The command line, read; `error` receives a usage error's sentence.

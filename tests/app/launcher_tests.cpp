@@ -129,8 +129,8 @@ private slots:
     {
         Form4 launcher;
         QCOMPARE(launcher.windowTitle(), QStringLiteral("Quorvel"));
-        // 3135 twips, and 840 for the batch button's row.
-        QCOMPARE(launcher.size(), QSize(280, 265));
+        // 3135 twips, and 840 for each of the batch and estimate buttons' rows.
+        QCOMPARE(launcher.size(), QSize(280, 321));
         QCOMPARE(launcher.minimumSize(), launcher.maximumSize());
         QVERIFY(!launcher.windowIcon().isNull());
         QVERIFY(launcher.windowFlags() & Qt::WindowCloseButtonHint);
@@ -140,7 +140,8 @@ private slots:
         struct Button { const char *name; QString text; QPoint at; };
         for (const Button &b : {Button{"Command1", QStringLiteral("诉讼费速算"), twipsPoint(600, 600)},
                                 Button{"Command2", QStringLiteral("代理费速算"), twipsPoint(600, 1440)},
-                                Button{"Command3", QStringLiteral("批量计算"), twipsPoint(600, 2280)}}) {
+                                Button{"Command3", QStringLiteral("批量计算"), twipsPoint(600, 2280)},
+                                Button{"Command4", QStringLiteral("费用预估"), twipsPoint(600, 3120)}}) {
             auto *button = launcher.findChild<QPushButton *>(b.name);
             QVERIFY2(button, b.name);
             QCOMPARE(button->text(), b.text);
@@ -153,8 +154,8 @@ private slots:
         auto *label4 = launcher.findChild<QLabel *>("Label4");
         auto *label1 = launcher.findChild<QLabel *>("Label1");
         QVERIFY(label4 && label1);
-        QCOMPARE(label4->pos(), twipsPoint(1080, 3240));
-        QCOMPARE(label1->pos(), twipsPoint(600, 3600));
+        QCOMPARE(label4->pos(), twipsPoint(1080, 4080));
+        QCOMPARE(label1->pos(), twipsPoint(600, 4440));
         QCOMPARE(label1->text(), QStringLiteral("网址    ") + QString::fromUtf8(maker::kUrl));
         QCOMPARE(label4->text(), QString::fromUtf8(maker::kRightsNotice));
         QCOMPARE(label4->focusPolicy(), Qt::NoFocus);
@@ -175,11 +176,14 @@ private slots:
         auto *command1 = launcher.findChild<QPushButton *>("Command1");
         auto *command2 = launcher.findChild<QPushButton *>("Command2");
         auto *command3 = launcher.findChild<QPushButton *>("Command3");
+        auto *command4 = launcher.findChild<QPushButton *>("Command4");
         QCOMPARE(QApplication::focusWidget(), command1);
         QTest::keyClick(&launcher, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), command2);
         QTest::keyClick(&launcher, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), command3);
+        QTest::keyClick(&launcher, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), command4);
         QTest::keyClick(&launcher, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), command1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -195,15 +199,18 @@ private slots:
         QSignalSpy court(&launcher, &Form4::courtWindowRequested);
         QSignalSpy agency(&launcher, &Form4::agencyWindowRequested);
         QSignalSpy batch(&launcher, &Form4::batchWindowRequested);
+        QSignalSpy estimate(&launcher, &Form4::estimateWindowRequested);
         QSignalSpy browser(&launcher, &Form4::browserRequested);
         QTest::mouseClick(launcher.findChild<QPushButton *>("Command1"), Qt::LeftButton);
         QTest::mouseClick(launcher.findChild<QPushButton *>("Command2"), Qt::LeftButton);
         QTest::mouseClick(launcher.findChild<QPushButton *>("Command3"), Qt::LeftButton);
+        QTest::mouseClick(launcher.findChild<QPushButton *>("Command4"), Qt::LeftButton);
         QTest::mouseClick(launcher.findChild<QLabel *>("Label4"), Qt::LeftButton);
         QTest::mouseClick(launcher.findChild<QLabel *>("Label1"), Qt::LeftButton);
         QCOMPARE(court.count(), 1);
         QCOMPARE(agency.count(), 1);
         QCOMPARE(batch.count(), 1);
+        QCOMPARE(estimate.count(), 1);
         QCOMPARE(browser.count(), 2);
     }
 
@@ -305,6 +312,38 @@ private slots:
         batch->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(batch.isNull() && !windows.batchWindow());
+    }
+
+    // "费用预估" opens one estimate window, brought to the front with what the
+    // user typed when pressed again, and made afresh after closing.
+    void estimateWindowOpensOnce()
+    {
+        app::AppWindows windows;
+        Form4 launcher;
+        connect(&launcher, &Form4::estimateWindowRequested, &windows, &app::AppWindows::showEstimateWindow);
+        launcher.show();
+        auto *command4 = launcher.findChild<QPushButton *>("Command4");
+        QTest::mouseClick(command4, Qt::LeftButton);
+        QPointer<QWidget> estimate = windows.estimateWindow();
+        QVERIFY(estimate && estimate->isVisible() && !estimate->parentWidget());
+        QCOMPARE(estimate->objectName(), QStringLiteral("frmEstimate"));
+        QCOMPARE(estimate->windowTitle(), QStringLiteral("费用预估"));
+        QVERIFY(!estimate->isModal());
+        auto *amount = estimate->findChild<QLineEdit *>("amount");
+        QVERIFY(QTest::qWaitForWindowActive(estimate));
+        QVERIFY(clickInto(amount));
+        typeText(QStringLiteral("150000"));
+        QTest::mouseClick(command4, Qt::LeftButton);
+        QCOMPARE(windows.estimateWindow(), estimate.data());
+        QCOMPARE(amount->text(), QStringLiteral("150000"));
+        estimate->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(estimate.isNull() && !windows.estimateWindow());
+        QTest::mouseClick(command4, Qt::LeftButton);
+        QVERIFY(windows.estimateWindow());
+        QCOMPARE(windows.estimateWindow()->findChild<QLineEdit *>("amount")->text(), QString());
+        windows.estimateWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Opening and closing the calculator windows leaves nothing behind. Qt's
