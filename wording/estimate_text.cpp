@@ -121,7 +121,7 @@ QString estimateLineSentence(const fees::EstimateLine &line)
     if (isHalf(line.kind))
         return QStringLiteral("%1：依%2减半，为 %3 元。").arg(name, article, fee);
     if (line.kind == EstimateLineKind::AgencyFee) {
-        return QStringLiteral("%1：按 %2 元计，依%3，%4。")
+        return QStringLiteral("%1：按 %2 元计，依《律师服务收费临时标准》%3，%4。")
             .arg(name, QString::fromStdString(line.amount.value_or("0")), article, agencyLimitsText(line.fee));
     }
     if (line.kind == EstimateLineKind::Execution) {
@@ -170,7 +170,7 @@ QString halvingsApartSentence()
 {
     return QStringLiteral("第十五条规定“以调解方式结案或者当事人申请撤诉的，减半交纳案件受理费。”"
                           "第十六条规定“适用简易程序审理的案件减半交纳案件受理费。”"
-                          "两处减半在上表中各自单独列出，本表不将两者相加。");
+                          "两处减半各自单独列出，本表不将两者相加。");
 }
 
 QString totalsWithoutAgencySentence()
@@ -228,7 +228,7 @@ const EstimateWindowTexts &estimateWindowTexts()
         QStringLiteral("各项费用"),
         QStringLiteral("合计"),
         QStringLiteral("说明"),
-        {QStringLiteral("费用项目"), QStringLiteral("依据"), QStringLiteral("计算基数"), QStringLiteral("金额（元）")},
+        {QStringLiteral("费用项目"), QStringLiteral("金额（元）"), QStringLiteral("计算基数"), QStringLiteral("依据")},
         {QStringLiteral("结案方式"), QStringLiteral("合计（元）"), QStringLiteral("中文大写")},
         QStringLiteral("计算明细…"),
         QStringLiteral("打印…"),

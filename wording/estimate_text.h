@@ -67,7 +67,7 @@ struct EstimateWindowTexts {
     QString lines;          // the table of lines, for screen readers
     QString totals;
     QString notes;
-    QStringList lineColumns;   // 费用项目, 依据, 计算基数, 金额（元）
+    QStringList lineColumns;   // 费用项目, 金额（元）, 计算基数, 依据
     QStringList totalColumns;  // 结案方式, 合计（元）, 中文大写
     QString openLine;          // "计算明细…"
     QString print;

@@ -217,8 +217,8 @@ private slots:
         QVERIFY2(greetingProblems.isEmpty(), qPrintable(greetingProblems.join(u'\n')));
         QVERIFY(QTest::qWaitForWindowExposed(launcher));
         QCOMPARE(launcher->windowHandle()->devicePixelRatio(), m_scale);
-        // 3135 twips, and 840 for the batch button's row.
-        QCOMPARE(launcher->size(), QSize(twips(4200), twips(3135 + 840)));
+        // 3135 twips, and 840 for each of the batch and estimate buttons' rows.
+        QCOMPARE(launcher->size(), QSize(twips(4200), twips(3135 + 2 * 840)));
         const QStringList problems = clippedTexts(launcher);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         checkSharpIcon(launcher);

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QTextBrowser>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -71,7 +72,7 @@ private slots:
         // Grouped digits; the sheet follows each key.
         typeText(QStringLiteral("1,337,500"));
         QCOMPARE(column(window->lines(), 0).first(), QStringLiteral("一审案件受理费"));
-        QCOMPARE(column(window->lines(), 3).first(), QStringLiteral("16837"));
+        QCOMPARE(column(window->lines(), 1).first(), QStringLiteral("16837"));
         QCOMPARE(column(window->totals(), 1),
                  (QStringList{QStringLiteral("16837"), QStringLiteral("8418.5")}));
 
@@ -85,9 +86,9 @@ private slots:
         QVERIFY(column(window->lines(), 0).contains(QStringLiteral("财产保全申请费")));
         typeText(QStringLiteral("１０００００"));
         QCOMPARE(column(window->lines(), 2).at(3), QStringLiteral("100000 元"));
-        QCOMPARE(column(window->lines(), 3).at(3), QStringLiteral("1020"));
+        QCOMPARE(column(window->lines(), 1).at(3), QStringLiteral("1020"));
         typeText(QStringLiteral("０元"));
-        QCOMPARE(column(window->lines(), 3).at(3), QStringLiteral("5000"));
+        QCOMPARE(column(window->lines(), 1).at(3), QStringLiteral("5000"));
 
         // 上诉 ticked with a click where it is drawn; its amount typed.
         auto *appeal = child<QCheckBox>(window, "appeal");
@@ -99,13 +100,17 @@ private slots:
                  (QStringList{QStringLiteral("一审案件受理费"), QStringLiteral("一审案件受理费（调解或撤诉结案）"),
                               QStringLiteral("一审案件受理费（适用简易程序）"), QStringLiteral("财产保全申请费"),
                               QStringLiteral("二审案件受理费"), QStringLiteral("律师代理费")}));
-        QCOMPARE(column(window->lines(), 3),
+        QCOMPARE(column(window->lines(), 1),
                  (QStringList{QStringLiteral("16837"), QStringLiteral("8418.5"), QStringLiteral("8418.5"),
                               QStringLiteral("5000"), QStringLiteral("8800"),
                               QStringLiteral("下限 29475 元，上限 43250 元")}));
         QCOMPARE(column(window->totals(), 1),
                  (QStringList{QStringLiteral("21837"), QStringLiteral("13418.5"), QStringLiteral("30637")}));
         QCOMPARE(window->totals()->item(0, 2)->text(), QStringLiteral("人民币贰万壹仟捌佰叁拾柒元整"));
+        const QString notes = child<QTextBrowser>(window, "notes")->toPlainText();
+        for (const QString &sentence : {wording::advancePaymentSentence(), wording::feeBurdenSentence(),
+                                        wording::halvingsApartSentence()})
+            QVERIFY2(notes.contains(sentence), qPrintable(notes));
 
         // 调解或撤诉结案 unticked from the keyboard: its total goes.
         auto *mediation = child<QCheckBox>(window, "mediation");
@@ -144,7 +149,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(!preserveRefusal->isVisible());
-        QCOMPARE(column(window->lines(), 3).first(), QStringLiteral("5800"));
+        QCOMPARE(column(window->lines(), 1).first(), QStringLiteral("5800"));
     }
 
     void enterOpensTheLinesExplanationAndThePdfReadsBack()
@@ -176,7 +181,11 @@ private slots:
         QVERIFY(explanation->plainText().contains(QStringLiteral("5000")));
         QCOMPARE(explanation->suggestedFileName(), QStringLiteral("诉讼费计算明细-1000000"));
         // A double-click on the lawyer's line: the agency fee's own sheet.
+        lines->scrollToItem(lines->item(5, 0));
         const QRect agency = lines->visualItemRect(lines->item(5, 0));
+        QVERIFY(lines->viewport()->rect().contains(agency.center()));
+        // A double-click arrives as a click, then the second press.
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, agency.center());
         QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, agency.center());
         QVERIFY(explanation->plainText().contains(QStringLiteral("律师代理费计算明细")));
         explanation->close();

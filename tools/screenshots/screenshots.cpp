@@ -8,6 +8,7 @@
 // FOLDER defaults to "screenshots" in the current folder; the pictures are
 // never committed.
 #include "app_windows.h"
+#include "estimate/estimate_window.h"
 #include "resources/app_identity.h"
 #include "resources/font_substitutions.h"
 #include "user_input.h"
@@ -164,6 +165,34 @@ void explanations(app::AppWindows &windows)
     agency->close();
 }
 
+// The estimate of 财产案件 1 337 500 with preservation of 1 000 000 and an
+// appeal of 500 000, typed and ticked as a user does.
+void estimateWindow(app::AppWindows &windows)
+{
+    QWidget *estimate = activated(windows.showEstimateWindow());
+    replaceText(estimate->findChild<QLineEdit *>(QStringLiteral("amount")), QStringLiteral("1337500"));
+    const struct {
+        const char *tick, *field, *amount;
+    } options[] = {{"preserve", "preserveAmount", "1000000"}, {"appeal", "appealAmount", "500000"}};
+    for (const auto &option : options) {
+        auto *tick = estimate->findChild<QWidget *>(QLatin1String(option.tick));
+        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(8, tick->height() / 2));
+        replaceText(estimate->findChild<QLineEdit *>(QLatin1String(option.field)), QString::fromLatin1(option.amount));
+    }
+    save(estimate, QStringLiteral("estimate.png"));
+    // The sheet as 保存图片… and 导出 PDF… write it.
+    auto *window = static_cast<estimate::EstimateWindow *>(estimate);
+    for (const QString &file : {QStringLiteral("estimate_sheet.png"), QStringLiteral("estimate.pdf")}) {
+        const QString path = g_folder.filePath(file);
+        const bool written = file.endsWith(QStringLiteral(".pdf")) ? window->exportPdf(path) : window->savePicture(path);
+        if (written)
+            std::printf("%s\n", qPrintable(path));
+        else
+            ++g_failures;
+    }
+    estimate->close();
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -180,5 +209,6 @@ int main(int argc, char *argv[])
     courtWindow(windows);
     agencyWindow(windows);
     explanations(windows);
+    estimateWindow(windows);
     return g_failures == 0 ? 0 : 1;
 }

@@ -28,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -91,7 +92,7 @@ void setRow(QTableWidget *table, int row, const QStringList &cells)
 {
     for (int column = 0; column < cells.size(); ++column) {
         auto *item = new QTableWidgetItem(cells.at(column));
-        if (column == cells.size() - 1 || (table->columnCount() == 4 && column == 3))
+        if (column == 1)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(row, column, item);
     }
@@ -109,14 +110,14 @@ EstimateWindow::EstimateWindow(QWidget *parent)
       m_mediation(new QCheckBox(texts().mediation, this)),
       m_lines(makeTable("lines", texts().lines, texts().lineColumns, this)),
       m_totals(makeTable("totals", texts().totals, texts().totalColumns, this)),
-      m_notes(new QLabel(this))
+      m_notes(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("frmEstimate"));
     setWindowTitle(wording::estimateTitle());
     setAccessibleName(wording::estimateTitle());
     setWindowIcon(resources::applicationIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(980, 600);
+    resize(1120, 640);
 
     buildTools();
 
@@ -165,7 +166,10 @@ EstimateWindow::EstimateWindow(QWidget *parent)
     fields->addWidget(m_judgment, row++, 0, 1, 2);
     fields->addWidget(m_mediation, row++, 0, 1, 2);
     fields->setRowStretch(row, 1);
-    fields->setColumnMinimumWidth(1, 180);
+    for (QLineEdit *field : {m_amount, m_preserve.amount, m_appeal.amount, m_execute.amount})
+        field->setFixedWidth(180);
+    m_caseType->setFixedWidth(180);
+    m_caseType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     m_lines->setContextMenuPolicy(Qt::CustomContextMenu);
     m_lines->installEventFilter(this);
@@ -173,14 +177,13 @@ EstimateWindow::EstimateWindow(QWidget *parent)
     connect(m_lines, &QWidget::customContextMenuRequested, this, &EstimateWindow::showLineMenu);
     m_notes->setObjectName(QStringLiteral("notes"));
     m_notes->setAccessibleName(texts().notes);
-    m_notes->setWordWrap(true);
-    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_notes->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_notes->setOpenLinks(false);
+    m_notes->setFocusPolicy(Qt::TabFocus);
 
     auto *sheet = new QVBoxLayout;
     sheet->addWidget(m_lines, 3);
     sheet->addWidget(m_totals, 2);
-    sheet->addWidget(m_notes);
+    sheet->addWidget(m_notes, 2);
     auto *body = new QHBoxLayout;
     body->addLayout(fields);
     body->addLayout(sheet, 1);
@@ -199,6 +202,7 @@ EstimateWindow::EstimateWindow(QWidget *parent)
     setTabOrder(m_judgment, m_mediation);
     setTabOrder(m_mediation, m_lines);
     setTabOrder(m_lines, m_totals);
+    setTabOrder(m_totals, m_notes);
 
     connect(m_caseType, &QComboBox::currentIndexChanged, this, &EstimateWindow::recompute);
     connect(m_amount, &QLineEdit::textChanged, this, &EstimateWindow::recompute);
@@ -207,6 +211,8 @@ EstimateWindow::EstimateWindow(QWidget *parent)
 }
 
 EstimateWindow::~EstimateWindow() = default;
+
+explain::ExplanationWindow *EstimateWindow::explanationWindow() const { return m_explanation; }
 
 EstimateWindow::OptionalField EstimateWindow::makeOptional(const char *name, const QString &text)
 {
@@ -310,8 +316,8 @@ void EstimateWindow::showEstimate()
         const QString fee = line.kind == fees::EstimateLineKind::AgencyFee ? wording::agencyLimitsText(line.fee)
                                                                            : wording::estimateFeeText(line.fee);
         setRow(m_lines, row,
-               {wording::estimateLineName(line.kind), wording::estimateCitationText(line),
-                wording::estimateBasisText(line), fee});
+               {wording::estimateLineName(line.kind), fee, wording::estimateBasisText(line),
+                wording::estimateCitationText(line)});
     }
     m_totals->setRowCount(int(estimate.totals.size()));
     for (int row = 0; row < int(estimate.totals.size()); ++row) {
@@ -335,7 +341,7 @@ void EstimateWindow::showEstimate()
         else if (after)
             notes << block.text;
     }
-    m_notes->setText(notes.join(u'\n'));
+    m_notes->setPlainText(notes.join(u'\n'));
 }
 
 std::unique_ptr<QTextDocument> EstimateWindow::sheet() const

@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class QTextBrowser;
 class QTextDocument;
 class QToolBar;
 
@@ -40,7 +41,7 @@ public:
     std::unique_ptr<QTextDocument> sheet() const;
     QTableWidget *lines() const { return m_lines; }
     QTableWidget *totals() const { return m_totals; }
-    explain::ExplanationWindow *explanationWindow() const { return m_explanation; }
+    explain::ExplanationWindow *explanationWindow() const;
 
     // What the outputs do once their path is known; false (and a message to
     // the user) where nothing was written.
@@ -81,7 +82,7 @@ private:
     QCheckBox *m_mediation;
     QTableWidget *m_lines;
     QTableWidget *m_totals;
-    QLabel *m_notes;
+    QTextBrowser *m_notes;
     QList<QAction *> m_outputs;
     std::optional<fees::Estimate> m_estimate;
     QPointer<explain::ExplanationWindow> m_explanation;
