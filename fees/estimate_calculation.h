@@ -16,7 +16,8 @@ enum class EstimateCalculator {
 
 // The one place the estimate asks the calculators: the explanation of the
 // fee `calculator` gives for `amount` (plain decimal digits; none where there
-// is none), holding the shown fee of the very function its window calls.
+// is none), from the case catalogue's computation, holding the shown fee of
+// the very function its window calls.
 Explanation CalculatorExplanation(EstimateCalculator calculator, CivilCase type,
                                   const std::optional<std::string>& amount);
 

@@ -379,11 +379,10 @@ void EstimateWindow::explainLine(int row)
         return;
     const fees::EstimateLine &line = m_estimate->lines[size_t(row)];
     const wording::CaseTypeEntry &entry = wording::caseTypeEntry(wording::lineCaseType(*m_estimate, line));
-    const wording::FeeBoxNames names = wording::feeBoxNames(entry.calculator);
     if (!m_explanation)
         m_explanation = new explain::ExplanationWindow(this);
     m_explanation->setExplanation(
-        explain::formatExplanation(entry.text, line.explanation, {names.whole, names.low, names.high}),
+        explain::formatExplanation(entry.text, line.explanation, wording::feeBoxNames(entry.type)),
         explain::sheetWords(entry.text, line.explanation), QString::fromStdString(line.amount.value_or(std::string())));
     m_explanation->present();
 }
