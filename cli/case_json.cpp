@@ -19,6 +19,7 @@ QString differenceKey(sheets::Difference difference)
     case sheets::Difference::DoubleProduct: return QStringLiteral("doubleProduct");
     case sheets::Difference::Share: return QStringLiteral("share");
     case sheets::Difference::Other: return QStringLiteral("other");
+    case sheets::Difference::Reading: return QStringLiteral("reading");
     }
     return {};
 }
@@ -78,7 +79,7 @@ QJsonObject caseObject(const sheets::RowResult &row, const fees::Explanation *gi
     return QJsonObject{
         {QStringLiteral("caseType"), wording::caseTypeText(row.type.value_or(wording::CaseType::Property))},
         {QStringLiteral("input"), row.input},
-        {QStringLiteral("amount"), row.amountRead ? QJsonValue(row.amountDecimal) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("amount"), row.amountRead ? QJsonValue(row.amountUsed) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("fee"), row.feeText},
         {QStringLiteral("range"), row.range},
         {QStringLiteral("feeLow"), row.low},
@@ -90,6 +91,7 @@ QJsonObject caseObject(const sheets::RowResult &row, const fees::Explanation *gi
         {QStringLiteral("halves"), halvesArray(shown)},
         {QStringLiteral("uppercase"), row.uppercase},
         {QStringLiteral("steps"), stepsArray(shown)},
+        {QStringLiteral("note"), sheets::noteText(row)},
     };
 }
 

@@ -47,7 +47,12 @@ int runCase(const Options &options)
     switch (options.mode) {
     case Mode::Explain: writeOut(explanationText(row)); break;
     case Mode::Json: writeOutBytes(QJsonDocument(caseObject(row)).toJson(QJsonDocument::Indented)); break;
-    default: writeOut(row.feeText + u'\n'); break;
+    default:
+        writeOut(row.feeText + u'\n');
+        // The fee alone would not say how the amount was taken.
+        if (const QString note = sheets::inputNoteText(row); !note.isEmpty())
+            writeErr(note + u'\n');
+        break;
     }
     return kExitComputed;
 }

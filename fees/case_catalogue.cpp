@@ -51,6 +51,15 @@ constexpr CaseTypeRow Scheduled(CaseType type, Calculator calculator, ShownFeeFu
     return {type, calculator, true, std::nullopt, schedule, explain, box, false};
 }
 
+// A range per case, which a case without an amount has (第十三条第（二）项).
+constexpr CaseTypeRow PerCaseRanged(CaseType type, Calculator calculator, ShownFeeFunction schedule,
+                                    ExplainFunction explain, FeeBox box)
+{
+    CaseTypeRow row = Scheduled(type, calculator, schedule, explain, box);
+    row.perCaseWithoutAmount = true;
+    return row;
+}
+
 using enum CaseType;
 using C = Calculator;
 using B = FeeBox;
@@ -59,8 +68,8 @@ using F = FixedFee;
 const CaseTypeRow kRows[] = {
     Scheduled(Property, C::Civil, PropertyShown, ExplainPropertyCase, B::AcceptanceFee),
     Fixed(NonProperty, C::Civil, F::NonProperty, B::AcceptanceFee, true, ExplainFixed<F::NonProperty>),
-    Scheduled(Divorce, C::Civil, DivorceShown, ExplainDivorce, B::AcceptanceFee),
-    Scheduled(PersonalityRights, C::Civil, PersonalityShown, ExplainPersonalityRights, B::AcceptanceFee),
+    PerCaseRanged(Divorce, C::Civil, DivorceShown, ExplainDivorce, B::AcceptanceFee),
+    PerCaseRanged(PersonalityRights, C::Civil, PersonalityShown, ExplainPersonalityRights, B::AcceptanceFee),
     // Charged as a property case, or by the case without an amount.
     {IntellectualProperty, C::Civil, true, F::IntellectualPropertyNoAmount, PropertyShown,
      ExplainIntellectualProperty, B::AcceptanceFee, true},

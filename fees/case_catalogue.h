@@ -81,9 +81,13 @@ struct CaseTypeRow {
     FeeBox feeBox = FeeBox::AcceptanceFee;
     // Writing the fixed fee empties the amount box, as the case has none.
     bool fixedFeeClearsAmount = false;
+    // A case without an amount has the schedule's per-case range, the fee
+    // the window gives an empty amount box (a divorce without property).
+    bool perCaseWithoutAmount = false;
 
-    // An empty amount is not a fault: the fixed fee stands for it.
-    bool amountOptional() const { return readsAmount && fixedFee.has_value(); }
+    // An empty amount is not a fault: the fixed fee, or the per-case range,
+    // stands for it.
+    bool amountOptional() const { return readsAmount && (fixedFee.has_value() || perCaseWithoutAmount); }
 };
 
 // Every row, in the order of CaseType.

@@ -146,6 +146,24 @@ ExactAmount ExactAmount::FromDouble(double value)
     return amount;
 }
 
+std::optional<ExactAmount> ExactAmount::FromDecimal(std::string_view digits)
+{
+    const std::size_t point = digits.find('.');
+    const std::string_view whole = digits.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
+    const auto allDigits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || !allDigits(whole) || !allDigits(fraction)
+        || (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    ExactAmount amount;
+    amount.digits_ = std::string(whole).append(fraction);
+    amount.exponent_ = -static_cast<int>(fraction.size());
+    amount.Normalize();
+    return amount;
+}
+
 ExactAmount ExactAmount::OfBinaryValue(double value)
 {
     ExactAmount amount;
@@ -344,7 +362,11 @@ bool ExactAmount::IsHalf() const { return denominator_ == 1 && exponent_ == -1 &
 
 int ExactAmount::Decimals() const { return IsZero() || exponent_ >= 0 ? 0 : -exponent_; }
 
-std::string ExactAmount::Text(int roundTo) const
+std::string ExactAmount::Text(int roundTo) const { return Written(roundTo, false); }
+
+std::string ExactAmount::PlainText(int roundTo) const { return Written(roundTo, true); }
+
+std::string ExactAmount::Written(int roundTo, bool plain) const
 {
     if (IsZero())
         return "0";
@@ -387,7 +409,7 @@ std::string ExactAmount::Text(int roundTo) const
     const int count = static_cast<int>(digits.size());
     const int pointAt = count + exponent;  // digits before the point
     const int plainLength = std::max(pointAt, 1) + std::max(-exponent, 0);
-    if (plainLength > kPlainDigitsLimit) {
+    if (!plain && plainLength > kPlainDigitsLimit) {
         text += digits.substr(0, 1);
         if (count > 1)
             text += "." + digits.substr(1);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace fees {
 
@@ -21,6 +23,9 @@ public:
     // The shortest decimal that reads back as `value`; non-finite values give zero.
     static ExactAmount FromDouble(double value);
     static ExactAmount Whole(long long value);
+    // Plain decimal digits with at most one point ("9007199254740993",
+    // "1337500.25"), every digit kept; none for any other text.
+    static std::optional<ExactAmount> FromDecimal(std::string_view digits);
     // The double's own binary value, every digit of it (12037.499999999998181010596454143524169921875);
     // non-finite values give zero.
     static ExactAmount OfBinaryValue(double value);
@@ -56,6 +61,8 @@ public:
     // "1.5E+40". A value that does not end in decimals is written rounded
     // (half away from zero) to `roundTo` decimals.
     std::string Text(int roundTo = 2) const;
+    // As Text, but never in exponent form, however many digits it takes.
+    std::string PlainText(int roundTo = 2) const;
 
 private:
     // numerator = (negative_ ? -1 : 1) * digits_ * 10^exponent_, where digits_
@@ -66,6 +73,7 @@ private:
     long long denominator_ = 1;
 
     void Normalize();
+    std::string Written(int roundTo, bool plain) const;
 };
 
 }  // namespace fees

@@ -33,14 +33,17 @@ Explanation WithInput(std::string_view typed)
     Explanation explanation;
     explanation.typed = std::string(typed);
     explanation.reading = ReadLeadingAmount(typed);
+    const std::optional<ExactAmount> digits = ExactAmount::FromDecimal(typed);
+    explanation.written = digits && !explanation.reading.outOfRange ? *digits
+                                                                    : ExactAmount::FromDouble(explanation.reading.amount);
     return explanation;
 }
 
-// Appends the schedule's steps for `amount`, in the document's cumulative
-// form, and returns the exact result.
-ExactRange AddScheduleSteps(Explanation& explanation, const Schedule& schedule, double amount)
+// Appends the schedule's steps for the amount as written, in the document's
+// cumulative form, and returns the exact result.
+ExactRange AddScheduleSteps(Explanation& explanation, const Schedule& schedule)
 {
-    const ExactAmount x = ExactAmount::FromDouble(amount);
+    const ExactAmount& x = explanation.written;
     Step first;
     first.kind = StepKind::PerCase;
     first.citation = schedule.citation;
@@ -252,7 +255,7 @@ void AddHalvings(Explanation& explanation)
 void AddBandedFee(Explanation& explanation, const Schedule& schedule)
 {
     const double x = explanation.reading.amount;
-    AddScheduleSteps(explanation, schedule, x);
+    AddScheduleSteps(explanation, schedule);
     Finish(explanation);
     explanation.lowWay = Way(schedule, x, FeeEnd::Low, explanation.exact.low);
     if (schedule.range != RangeForm::Single)
@@ -368,7 +371,7 @@ Explanation ExplainPreservation(std::string_view typed)
 {
     Explanation explanation = WithInput(typed);
     const double x = explanation.reading.amount;
-    const ExactRange beforeCap = AddScheduleSteps(explanation, kPreservationSchedule, x);
+    const ExactRange beforeCap = AddScheduleSteps(explanation, kPreservationSchedule);
     AddCap(explanation, kPreservationSchedule.citation, "但是，当事人申请保全措施交纳的费用最多不超过5000元",
            kPreservationCap);
     Finish(explanation);
@@ -383,7 +386,7 @@ Explanation ExplainPaymentOrder(std::string_view typed)
 {
     Explanation explanation = WithInput(typed);
     const double x = explanation.reading.amount;
-    const ExactRange property = AddScheduleSteps(explanation, kPropertyCaseSchedule, x);
+    const ExactRange property = AddScheduleSteps(explanation, kPropertyCaseSchedule);
     AddShare(explanation, kPaymentOrderCitation, "依法申请支付令的，比照财产案件受理费标准的1/3交纳",
              kPaymentOrderShare);
     Finish(explanation);
@@ -399,7 +402,7 @@ Explanation ExplainBankruptcy(std::string_view typed)
 {
     Explanation explanation = WithInput(typed);
     const double x = explanation.reading.amount;
-    const ExactRange property = AddScheduleSteps(explanation, kPropertyCaseSchedule, x);
+    const ExactRange property = AddScheduleSteps(explanation, kPropertyCaseSchedule);
     AddShare(explanation, kBankruptcyCitation, "按照财产案件受理费标准减半交纳", kBankruptcyShare);
     AddCap(explanation, kBankruptcyCitation, "最高不超过30万元", kBankruptcyCap);
     Finish(explanation);

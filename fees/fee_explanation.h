@@ -179,6 +179,10 @@ struct Explanation {
     // read no amount.
     std::optional<std::string> typed;
     AmountReading reading;
+    // The amount the regulation's steps take: the digits typed, exactly, where
+    // they are plain decimal digits (a double holds only about 16 of them:
+    // 9007199254740993 reads as 9007199254740992); else the amount read.
+    ExactAmount written;
     std::vector<Note> inputNotes;  // what amount to type (第十七条, 第十九条)
     std::vector<Step> steps;
     ExactRange exact;  // the regulation's exact result: the last partial sum

@@ -34,6 +34,8 @@ Difference differenceOf(const fees::Explanation &explanation, const RowResult &r
 
 QString fromStd(const std::string &text) { return QString::fromStdString(text); }
 
+bool sameRange(const fees::ExactRange &a, const fees::ExactRange &b) { return a.low == b.low && a.high == b.high; }
+
 }  // namespace
 
 bool readsAmount(CaseType type) { return fees::CatalogueRow(type).readsAmount; }
@@ -73,8 +75,8 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower, f
     if (readsAmount(type)) {
         const AmountCell cell = readAmountCell(row.amount, unitPower);
         // A type with a fee for the case without an amount takes an empty cell.
-        const bool optional = fees::CatalogueRow(type).amountOptional() && cell.refusal == AmountRefusal::Empty;
-        if (!cell.ok() && !optional) {
+        result.amountMissing = fees::CatalogueRow(type).amountOptional() && cell.refusal == AmountRefusal::Empty;
+        if (!cell.ok() && !result.amountMissing) {
             result.refusal = RowRefusal::Amount;
             result.amountRefusal = cell.refusal;
             return result;
@@ -82,6 +84,7 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower, f
         typed = cell.decimal.toStdString();
         result.amountDecimal = cell.decimal;
         result.amount = cell.amount;
+        result.amountUsed = fromStd(fees::ExactAmount::FromDouble(cell.amount).PlainText());
         result.amountRead = cell.ok();
     } else {
         result.amountIgnored = !row.amount.trimmed().isEmpty();
@@ -107,6 +110,12 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower, f
     if (upper)
         result.uppercase = fromStd(*upper);
     result.difference = differenceOf(explanation, result);
+    // The exact result is of the amount as written; where the double read
+    // holds fewer digits and its own exact result differs, the reading is
+    // the cause.
+    if (result.difference != Difference::None && result.amountRounded()
+        && !sameRange(fees::Compute(type, result.amountUsed.toStdString()).explanation.exact, explanation.exact))
+        result.difference = Difference::Reading;
     if (explained)
         *explained = std::move(computed.explanation);
     return result;

@@ -24,6 +24,7 @@ enum class Difference {
     DoubleProduct,  // the calculator's double product lies on the other side of the half
     Share,          // a share of the property-case fee as rounded to the yuan, then rounded again
     Other,          // amounts beyond what a double holds to the yuan
+    Reading,        // the amount written has more digits than a double holds; the fee is of the amount read
 };
 
 // One case of a batch, computed as the calculator window computes it.
@@ -44,9 +45,14 @@ struct RowResult {
     // The amount read, as the window echoes it; empty where the case type
     // reads no amount.
     bool amountRead = false;
-    QString amountDecimal;  // exact digits of the amount read ("1337500")
+    QString amountDecimal;  // exact digits of the amount as written, the unit applied ("1337500")
     double amount = 0;
+    // The amount the fee was computed on, in plain digits: the shortest
+    // decimal that reads back as `amount`. It differs from `amountDecimal`
+    // only where the digits written are more than a double holds.
+    QString amountUsed;
     bool amountIgnored = false;  // a cell for a fee that reads no amount
+    bool amountMissing = false;  // no amount: the per-case fee of a type that takes none
     // The fee as the window writes it, and its ends.
     QString feeText;
     bool range = false;
@@ -59,6 +65,8 @@ struct RowResult {
     Difference difference = Difference::None;
 
     bool computed() const { return refusal == RowRefusal::None; }
+    // The digits written are more than the double the fee is computed with holds.
+    bool amountRounded() const { return amountRead && amountUsed != amountDecimal; }
 };
 
 // Computes one row: reads its type (an empty cell takes `defaultType`) and

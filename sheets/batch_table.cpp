@@ -42,9 +42,27 @@ QString amountRefusalText(const RowResult &row)
     return wording::notANumberText(cell);
 }
 
+// How the amount cell was taken: before the unit's note (not used, missing)
+// and after it (more digits than were computed with, where the exact
+// result is the same; where it differs, the difference's note says so).
+enum class Notes { Before, After };
+QStringList cellNotes(const RowResult &row, Notes which)
+{
+    QStringList notes;
+    if (which == Notes::Before) {
+        if (row.amountIgnored)
+            notes << wording::amountIgnoredText(row.input.trimmed());
+        if (row.amountMissing)
+            notes << wording::amountMissingText();
+    } else if (row.amountRounded() && row.difference != Difference::Reading) {
+        notes << wording::amountRoundedText(row.amountDecimal, row.amountUsed);
+    }
+    return notes;
+}
+
 }  // namespace
 
-QString exactText(const fees::ExactAmount &amount) { return QString::fromStdString(amount.Text()); }
+QString exactText(const fees::ExactAmount &amount) { return QString::fromStdString(amount.PlainText()); }
 
 QString exactRangeText(const fees::ExactRange &range)
 {
@@ -74,10 +92,10 @@ QString noteText(const RowResult &row)
     if (row.refusal == RowRefusal::Amount) {
         notes << amountRefusalText(row);
     } else {
-        if (row.amountIgnored)
-            notes << wording::amountIgnoredText();
+        notes << cellNotes(row, Notes::Before);
         if (row.unitPower > 0 && row.amountRead)
             notes << wording::unitAppliedText(row.input.trimmed(), row.amountDecimal);
+        notes << cellNotes(row, Notes::After);
         const QString exact = row.difference == Difference::None ? QString() : exactRangeText(row.exact);
         switch (row.difference) {
         case Difference::None: break;
@@ -86,9 +104,20 @@ QString noteText(const RowResult &row)
         case Difference::DoubleProduct: notes << wording::doubleProductText(exact); break;
         case Difference::Share: notes << wording::shareText(exact); break;
         case Difference::Other: notes << wording::beyondDoubleText(exact); break;
+        case Difference::Reading: notes << wording::readingText(row.amountDecimal, row.amountUsed, exact); break;
         }
     }
     notes.removeAll(QString());
+    return notes.join(wording::noteSeparator());
+}
+
+QString inputNoteText(const RowResult &row)
+{
+    if (!row.computed())
+        return {};
+    QStringList notes = cellNotes(row, Notes::Before) + cellNotes(row, Notes::After);
+    if (row.difference == Difference::Reading)
+        notes << wording::readingText(row.amountDecimal, row.amountUsed, exactRangeText(row.exact));
     return notes.join(wording::noteSeparator());
 }
 
@@ -99,7 +128,7 @@ QString cellText(const RowResult &row, int index, BatchColumn column)
     case BatchColumn::Index: return QString::number(index);
     case BatchColumn::CaseType: return row.type ? wording::caseTypeText(*row.type) : row.typeCell;
     case BatchColumn::Input: return row.input;
-    case BatchColumn::Amount: return computed && row.amountRead ? number(row.amount) : QString();
+    case BatchColumn::Amount: return computed && row.amountRead ? row.amountUsed : QString();
     case BatchColumn::Fee: return computed ? row.feeText : QString();
     case BatchColumn::FeeLow: return computed ? number(row.low) : QString();
     case BatchColumn::FeeHigh: return computed ? number(row.high) : QString();

@@ -20,6 +20,10 @@ std::optional<double> cellNumber(const RowResult &row, int index, wording::Batch
 
 // The 说明 of a row: why it was refused, or its notes.
 QString noteText(const RowResult &row);
+// The notes of a computed row on how its amount cell was taken (not used,
+// missing, or holding more digits than were computed with), which a fee
+// given alone would leave unsaid; empty where there are none.
+QString inputNoteText(const RowResult &row);
 
 // An exact amount as the table writes it ("16837.5"; shares that do not end
 // in decimals rounded to the fen).

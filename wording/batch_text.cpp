@@ -174,7 +174,24 @@ QString undecodableFileText(const QString &path, const QString &reason)
     return QStringLiteral("无法打开文件“%1”：%2").arg(path, reason);
 }
 
-QString amountIgnoredText() { return QStringLiteral("这类案件按件交纳，不看金额。"); }
+QString amountIgnoredText(const QString &cell)
+{
+    return QStringLiteral("这类案件按件交纳，不看金额，没有用到“%1”。").arg(shownCell(cell));
+}
+
+QString amountMissingText() { return QStringLiteral("没有填写金额，按每件交纳的幅度计算。"); }
+
+QString amountRoundedText(const QString &written, const QString &used)
+{
+    return QStringLiteral("%1 的有效数字多于双精度浮点数能存下的位数，费用按 %2 计算，精确结果与按所写金额算的相同。")
+        .arg(shownCell(written), shownCell(used));
+}
+
+QString readingText(const QString &written, const QString &used, const QString &exact)
+{
+    return QStringLiteral("%1 的有效数字多于双精度浮点数能存下的位数，费用按 %2 计算，所以与所写金额的精确结果 %3 元不同。")
+        .arg(shownCell(written), shownCell(used), shownCell(exact));
+}
 
 QString unitAppliedText(const QString &cell, const QString &amount)
 {

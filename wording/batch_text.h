@@ -48,7 +48,10 @@ QString badGroupingText(const QString &cell);
 QString scientificText(const QString &cell);
 QString notANumberText(const QString &cell);
 QString tooLargeText(const QString &cell);
-QString amountIgnoredText();
+QString amountIgnoredText(const QString &cell);
+QString amountMissingText();
+QString amountRoundedText(const QString &written, const QString &used);
+QString readingText(const QString &written, const QString &used, const QString &exact);
 // A line refused whole: its cells, split on commas or semicolons or on
 // tabs, are more or fewer than the table's columns; or, in a table of
 // commas without a header, a comma may group an amount's digits.
