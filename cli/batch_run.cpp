@@ -271,15 +271,19 @@ int runBatch(const Options &options)
         written = sheets::writeBatchWorkbook(
             options.output,
             [&](sheets::BatchWorkbook &book) {
+                // The totals row's exact sums, added up once as the rows go by.
+                sheets::BatchTotals totals;
                 BatchSink sink;
                 sink.row = [&](const sheets::RowResult &row) {
                     sayReasons(stream);
+                    sheets::addToTotals(totals, row);
                     return book.addRow(row);
                 };
                 if (!stream.run(sink)) {
                     stopped = !stream.failure().isEmpty();
                     return false;
                 }
+                book.setTotals(totals);
                 return true;
             },
             &reason);

@@ -31,25 +31,7 @@ using wording::BatchColumn;
 // Rows made ready at a time, and between two reports of progress.
 constexpr qsizetype kRowsPrepared = 2000;
 
-// The number format of a column that holds numbers.
-const char *numberFormat(BatchColumn column)
-{
-    switch (column) {
-    case BatchColumn::Fee:
-    case BatchColumn::FeeLow:
-    case BatchColumn::FeeHigh: return "#,##0";
-    case BatchColumn::Amount:
-    case BatchColumn::Exact:
-    case BatchColumn::Half: return "#,##0.00";
-    default: return nullptr;
-    }
-}
-
-bool summed(BatchColumn column)
-{
-    return column == BatchColumn::Fee || column == BatchColumn::FeeLow || column == BatchColumn::FeeHigh
-           || column == BatchColumn::Exact || column == BatchColumn::Half;
-}
+const char *numberFormat(BatchColumn column) { return wording::batchColumnInfo(column).numberFormat; }
 
 // Width in characters as a spreadsheet measures them: an ideograph is two.
 double displayWidth(const QString &text)
@@ -84,7 +66,7 @@ void appendCells(QList<Cell> &cells, const RowResult &row, int index)
             const QString text = cellText(row, index, column);
             cell.text = text.toUtf8();
             // A long note wraps the sheet's width; it may run over.
-            if (column != BatchColumn::Note)
+            if (!wording::batchColumnInfo(column).longText)
                 cell.width = displayWidth(text);
         }
         cells.append(std::move(cell));
@@ -149,7 +131,7 @@ struct BatchWorkbook::Sheet {
     QList<lxw_format *> formats;
     QList<lxw_format *> totalFormats;
     QList<double> widths;
-    QList<double> sums;
+    BatchTotals totals;
     qsizetype rows = 0;  // cases written
     bool failed = false;
     QString reason;
@@ -201,7 +183,6 @@ bool BatchWorkbook::open(const QString &name)
         d->totalFormats << formatFor(boldFormats, numberFormat(column), true);
         d->widths << displayWidth(wording::batchColumnTitle(column));
     }
-    d->sums.fill(0.0, d->columns.size());
     worksheet_freeze_panes(d->sheet, 1, 0);
     for (qsizetype c = 0; c < d->columns.size(); ++c) {
         if (!checked(worksheet_write_string(d->sheet, 0, lxw_col_t(c),
@@ -251,7 +232,6 @@ bool BatchWorkbook::addCells(const QList<Cell> &cells)
         if (cell.number) {
             if (!checked(worksheet_write_number(d->sheet, row, lxw_col_t(c), *cell.number, d->formats[c])))
                 return false;
-            d->sums[c] += *cell.number;
         } else if (!cell.text.isEmpty()) {
             if (!checked(worksheet_write_string(d->sheet, row, lxw_col_t(c), cell.text.constData(), nullptr)))
                 return false;
@@ -283,20 +263,37 @@ bool BatchWorkbook::close()
                                           std::min(std::max(d->widths[c], 6.0), 60.0), nullptr)))
             return false;
     }
-    // The totals row: formulas, with the values a reader shows before it recalculates.
+    // The totals row, from the exact sums: a SUM formula, with the value a
+    // reader shows before it recalculates, under a column of numbers only;
+    // the sum itself under a column that holds text for ranges, which SUM
+    // would leave out.
     const lxw_row_t totalRow = lxw_row_t(d->rows + 1);
-    if (!checked(worksheet_write_string(d->sheet, totalRow, 1, wording::totalsLabel().toUtf8().constData(),
-                                        d->totalFormats[1])))
+    const qsizetype labelColumn = wording::batchColumnIndex(wording::totalsLabelColumn());
+    if (!checked(worksheet_write_string(d->sheet, totalRow, lxw_col_t(labelColumn),
+                                        wording::totalsLabel().toUtf8().constData(), d->totalFormats[labelColumn])))
         return false;
     for (qsizetype c = 0; c < d->columns.size(); ++c) {
-        if (!summed(d->columns[c]))
+        const wording::BatchColumnInfo &info = wording::batchColumnInfo(d->columns[c]);
+        if (!info.summed)
             continue;
-        char first[16], last[16];
-        lxw_rowcol_to_cell(first, 1, lxw_col_t(c));
-        lxw_rowcol_to_cell(last, lxw_row_t(std::max<qsizetype>(d->rows, 1)), lxw_col_t(c));
-        const QByteArray formula = QStringLiteral("=SUM(%1:%2)").arg(QLatin1String(first), QLatin1String(last)).toLatin1();
-        if (!checked(worksheet_write_formula_num(d->sheet, totalRow, lxw_col_t(c), formula.constData(),
-                                                 d->totalFormats[c], d->sums[c])))
+        const std::optional<double> number = totalNumber(d->totals, d->columns[c]);
+        lxw_error written = LXW_NO_ERROR;
+        if (info.kind == wording::CellKind::Number && number) {
+            char first[16], last[16];
+            lxw_rowcol_to_cell(first, 1, lxw_col_t(c));
+            lxw_rowcol_to_cell(last, lxw_row_t(std::max<qsizetype>(d->rows, 1)), lxw_col_t(c));
+            const QByteArray formula =
+                QStringLiteral("=SUM(%1:%2)").arg(QLatin1String(first), QLatin1String(last)).toLatin1();
+            written = worksheet_write_formula_num(d->sheet, totalRow, lxw_col_t(c), formula.constData(),
+                                                  d->totalFormats[c], *number);
+        } else if (number) {
+            written = worksheet_write_number(d->sheet, totalRow, lxw_col_t(c), *number, d->totalFormats[c]);
+        } else {
+            written = worksheet_write_string(d->sheet, totalRow, lxw_col_t(c),
+                                             totalText(d->totals, d->columns[c]).toUtf8().constData(),
+                                             d->totalFormats[labelColumn]);
+        }
+        if (!checked(written))
             return false;
     }
     // The rows so far are in the library's own temporary file, whose writes
@@ -314,11 +311,14 @@ bool BatchWorkbook::close()
     return true;
 }
 
+void BatchWorkbook::setTotals(const BatchTotals &totals) { d->totals = totals; }
+
 QString BatchWorkbook::failure() const { return d ? d->reason : QString(); }
 
 namespace {
 
-bool writeWorkbook(const QList<RowResult> &rows, const QString &name, const Progress &progress, QString *reason)
+bool writeWorkbook(const QList<RowResult> &rows, const BatchTotals &totals, const QString &name,
+                   const Progress &progress, QString *reason)
 {
     BatchWorkbook book;
     const auto failed = [&] {
@@ -347,6 +347,7 @@ bool writeWorkbook(const QList<RowResult> &rows, const QString &name, const Prog
     }
     if (next.valid())
         next.wait();
+    book.setTotals(totals);
     return book.close() || failed();
 }
 
@@ -367,7 +368,8 @@ bool writeBatchWorkbook(const QString &path, const std::function<bool(BatchWorkb
         reason);
 }
 
-bool writeBatchWorkbook(const QList<RowResult> &rows, const QString &path, QString *reason, const Progress &progress)
+bool writeBatchWorkbook(const QList<RowResult> &rows, const BatchTotals &totals, const QString &path, QString *reason,
+                        const Progress &progress)
 {
     // Refused before anything is written: the rows past a sheet's limit would be lost.
     if (rows.size() > kMaxWorkbookCases) {
@@ -383,7 +385,7 @@ bool writeBatchWorkbook(const QList<RowResult> &rows, const QString &path, QStri
                 cancelled = progress && !progress(done);
                 return !cancelled;
             };
-            return writeWorkbook(rows, name, progress ? watch : Progress(), reason);
+            return writeWorkbook(rows, totals, name, progress ? watch : Progress(), reason);
         },
         reason);
     if (cancelled && reason)

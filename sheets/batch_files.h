@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheets/batch_row.h"
+#include "sheets/batch_table.h"
 
 #include <QList>
 #include <QString>
@@ -42,6 +43,8 @@ public:
     bool addRow(const RowResult &row);
     // Whole rows of cells, row after row.
     bool addCells(const QList<Cell> &cells);
+    // The rows' exact sums, added up once by the caller, for the totals row.
+    void setTotals(const BatchTotals &totals);
     // The totals row and the column widths; the workbook closed and checked.
     bool close();
     QString failure() const;
@@ -61,11 +64,12 @@ private:
 bool writeBatchWorkbook(const QString &path, const std::function<bool(BatchWorkbook &)> &fill, QString *reason);
 
 // The batch as a workbook: one sheet named 批量计算, the header row bold and
-// frozen, numbers stored as numbers (#,##0 for whole yuan, #,##0.00 where
-// decimals may stand), 大写 as text, and a totals row of SUM formulas with
-// their values. Written all or nothing.
-bool writeBatchWorkbook(const QList<RowResult> &rows, const QString &path, QString *reason,
-                        const Progress &progress = {});
+// frozen, numbers stored as numbers in the formats of the table of columns,
+// 大写 as text, and a totals row from `totals` (the rows' exact sums): SUM
+// formulas with their values under the columns of numbers, the sums
+// themselves under those that hold ranges as text. Written all or nothing.
+bool writeBatchWorkbook(const QList<RowResult> &rows, const BatchTotals &totals, const QString &path,
+                        QString *reason, const Progress &progress = {});
 
 // The batch as delimited text, a line at a time, in UTF-8: the titles, and
 // a row whose 序号 is `index`. CSV files and the clipboard end lines in

@@ -208,6 +208,45 @@ void addToTotals(BatchTotals &totals, const RowResult &row, int sign)
         add(totals.halves.low, row.half.low);
         add(totals.halves.high, row.half.high);
     }
+    add(totals.exact.low, row.exact.low);
+    add(totals.exact.high, row.exact.high);
+}
+
+namespace {
+
+std::optional<fees::ExactRange> columnTotal(const BatchTotals &totals, BatchColumn column)
+{
+    if (!wording::batchColumnInfo(column).summed)
+        return std::nullopt;
+    switch (column) {
+    case BatchColumn::Fee: return totals.fees;
+    case BatchColumn::FeeLow: return fees::ExactRange{totals.fees.low, totals.fees.low};
+    case BatchColumn::FeeHigh: return fees::ExactRange{totals.fees.high, totals.fees.high};
+    case BatchColumn::Exact: return totals.exact;
+    case BatchColumn::Half: return totals.halves;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+QString totalText(const BatchTotals &totals, BatchColumn column)
+{
+    const std::optional<fees::ExactRange> total = columnTotal(totals, column);
+    return total ? exactRangeText(*total) : QString();
+}
+
+std::optional<double> totalNumber(const BatchTotals &totals, BatchColumn column)
+{
+    const std::optional<fees::ExactRange> total = columnTotal(totals, column);
+    if (!total || !(total->low == total->high))
+        return std::nullopt;
+    // The double nearest the exact sum (a share that does not end in decimals
+    // to the fen first).
+    const std::string text = total->low.PlainText(2);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 QString summaryLine(const BatchTotals &totals)

@@ -36,12 +36,19 @@ struct BatchTotals {
     int refused = 0;
     fees::ExactRange fees;   // the sum of the fees shown, low and high ends
     fees::ExactRange halves; // the sum of the halves, low and high ends
+    fees::ExactRange exact;  // the sum of the exact results, low and high ends
 };
 BatchTotals batchTotals(const QList<RowResult> &rows);
 // Adds one row to the totals, or with `sign` -1 takes it away again (the
 // result an edit replaces).
 void addToTotals(BatchTotals &totals, const RowResult &row, int sign = 1);
 QString summaryLine(const BatchTotals &totals);
+// The totals row of a summed column, from the same exact sums: its sum, as
+// text ("104787 至 105037" where the column's cells are ranges) and as the
+// number nearest the exact sum where it is one amount; empty and none for
+// the other columns.
+QString totalText(const BatchTotals &totals, wording::BatchColumn column);
+std::optional<double> totalNumber(const BatchTotals &totals, wording::BatchColumn column);
 
 // The whole table as rows of cell texts, the titles first.
 QList<QStringList> tableTexts(const QList<RowResult> &rows);

@@ -2,32 +2,52 @@
 
 namespace wording {
 
+const QList<BatchColumnInfo> &batchColumnTable()
+{
+    using K = CellKind;
+    static const char *const kWholeYuan = "#,##0";
+    static const char *const kFen = "#,##0.00";
+    // column, title, kind, summed, number format, editable, totals label, long text
+    static const QList<BatchColumnInfo> table = {
+        {BatchColumn::Index, QStringLiteral("序号"), K::Number, false, nullptr, false, false, false},
+        {BatchColumn::CaseType, QStringLiteral("案件类型"), K::Text, false, nullptr, true, true, false},
+        {BatchColumn::Input, QStringLiteral("输入"), K::Text, false, nullptr, true, false, false},
+        {BatchColumn::Amount, QStringLiteral("读得金额"), K::Number, false, kFen, false, false, false},
+        {BatchColumn::Fee, QStringLiteral("费用"), K::NumberOrText, true, kWholeYuan, false, false, false},
+        {BatchColumn::FeeLow, QStringLiteral("费用下限"), K::Number, true, kWholeYuan, false, false, false},
+        {BatchColumn::FeeHigh, QStringLiteral("费用上限"), K::Number, true, kWholeYuan, false, false, false},
+        {BatchColumn::Exact, QStringLiteral("精确结果"), K::NumberOrText, true, kFen, false, false, false},
+        {BatchColumn::Half, QStringLiteral("减半"), K::NumberOrText, true, kFen, false, false, false},
+        {BatchColumn::Uppercase, QStringLiteral("大写"), K::Text, false, nullptr, false, false, false},
+        {BatchColumn::Note, QStringLiteral("说明"), K::Text, false, nullptr, false, false, true},
+    };
+    return table;
+}
+
 const QList<BatchColumn> &batchColumns()
 {
-    static const QList<BatchColumn> columns = {
-        BatchColumn::Index, BatchColumn::CaseType, BatchColumn::Input,     BatchColumn::Amount,
-        BatchColumn::Fee,   BatchColumn::FeeLow,   BatchColumn::FeeHigh,   BatchColumn::Exact,
-        BatchColumn::Half,  BatchColumn::Uppercase, BatchColumn::Note,
-    };
+    static const QList<BatchColumn> columns = [] {
+        QList<BatchColumn> list;
+        for (const BatchColumnInfo &info : batchColumnTable())
+            list << info.column;
+        return list;
+    }();
     return columns;
 }
 
-QString batchColumnTitle(BatchColumn column)
+qsizetype batchColumnIndex(BatchColumn column) { return batchColumns().indexOf(column); }
+
+const BatchColumnInfo &batchColumnInfo(BatchColumn column) { return batchColumnTable().at(batchColumnIndex(column)); }
+
+QString batchColumnTitle(BatchColumn column) { return batchColumnInfo(column).title; }
+
+BatchColumn totalsLabelColumn()
 {
-    switch (column) {
-    case BatchColumn::Index: return QStringLiteral("序号");
-    case BatchColumn::CaseType: return QStringLiteral("案件类型");
-    case BatchColumn::Input: return QStringLiteral("输入");
-    case BatchColumn::Amount: return QStringLiteral("读得金额");
-    case BatchColumn::Fee: return QStringLiteral("费用");
-    case BatchColumn::FeeLow: return QStringLiteral("费用下限");
-    case BatchColumn::FeeHigh: return QStringLiteral("费用上限");
-    case BatchColumn::Exact: return QStringLiteral("精确结果");
-    case BatchColumn::Half: return QStringLiteral("减半");
-    case BatchColumn::Uppercase: return QStringLiteral("大写");
-    case BatchColumn::Note: return QStringLiteral("说明");
+    for (const BatchColumnInfo &info : batchColumnTable()) {
+        if (info.totalsLabel)
+            return info.column;
     }
-    return {};
+    return batchColumns().first();
 }
 
 namespace {

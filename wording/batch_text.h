@@ -21,8 +21,40 @@ enum class BatchColumn {
     Note,       // 说明
 };
 
+// What a column's cells hold where a row fills them.
+enum class CellKind {
+    Text,
+    Number,        // a number in every row that has one
+    NumberOrText,  // a number, or text for a range ("550-- 800", "550 至 800")
+};
+
+// Everything the table, the workbook, the CSV, the printout and the
+// command line need to know of a column, in one row each.
+struct BatchColumnInfo {
+    BatchColumn column;
+    QString title;
+    CellKind kind = CellKind::Text;
+    // The totals row adds it up (exactly, to the fen).
+    bool summed = false;
+    // The workbook's format of its numbers; none for text and plain numbers.
+    const char *numberFormat = nullptr;
+    // The window lets the user type into it; the row is computed again.
+    bool editable = false;
+    // The totals row's label 合计 stands in it.
+    bool totalsLabel = false;
+    // Its text runs long and may run over the sheet's width.
+    bool longText = false;
+};
+
+// The columns in the order the table, the workbook, the CSV and the command
+// line give them.
+const QList<BatchColumnInfo> &batchColumnTable();
 const QList<BatchColumn> &batchColumns();
+const BatchColumnInfo &batchColumnInfo(BatchColumn column);
+qsizetype batchColumnIndex(BatchColumn column);
 QString batchColumnTitle(BatchColumn column);
+// The column the totals row's label stands in.
+BatchColumn totalsLabelColumn();
 
 // A cell as every sentence here quotes it: at most 40 characters, then
 // "…", with control characters, NULs and invisible format characters

@@ -64,10 +64,10 @@ QTemporaryDir &folder()
 void BM_Workbook(benchmark::State &state)
 {
     const QString path = folder().filePath(QStringLiteral("batch.xlsx"));
-    rows();
+    const sheets::BatchTotals totals = sheets::batchTotals(rows());
     for (auto _ : state) {
         QString reason;
-        if (!sheets::writeBatchWorkbook(rows(), path, &reason))
+        if (!sheets::writeBatchWorkbook(rows(), totals, path, &reason))
             state.SkipWithError("write failed");
     }
 }

@@ -5,7 +5,6 @@
 // window, finished or cancelled.
 #include "batch/batch_model.h"
 #include "batch/batch_window.h"
-#include "sheets/batch_table.h"
 #include "explain/explanation_window.h"
 #include "user_input.h"
 
@@ -19,6 +18,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -311,6 +311,15 @@ private slots:
         first.start(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
         QVERIFY(first.waitForFinished(60000));
         QVERIFY(QString::fromUtf8(first.readAllStandardOutput()).contains(QStringLiteral("批量计算结果")));
+        // The totals row on the last page: the exact sums of 10000 + 37 i
+        // yuan, i < 120, worked out apart from the program (in Python).
+        QProcess all;
+        all.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(all.waitForFinished(60000));
+        const QString text = QString::fromUtf8(all.readAllStandardOutput());
+        for (const QString &total : {QStringLiteral("合计"), QStringLiteral("12604.5"), QStringLiteral("6302.25"),
+                                     QStringLiteral("费用合计 12604 元；减半合计 6302.25 元。")})
+            QVERIFY2(text.contains(total), qPrintable(total));
     }
 
     void aHundredThousandRowsArePastedOrCancelled()
@@ -324,32 +333,39 @@ private slots:
         const QString oneRow = summary->text();
         QCOMPARE(oneRow, QStringLiteral("已计算 1 行，未计算 0 行；费用合计 3300 元；减半合计 1650 元。"));
 
-        // Cancelled: the table stays as it was.
+        // Cancelled: the work is held back until 取消 has been pressed, so
+        // the cancel is what ends it; the table stays as it was.
+        auto gate = std::make_shared<QSemaphore>(0);
+        // Bounded, so that a failing test cannot hold the work for ever.
+        window->setWorkGate([gate] { gate->tryAcquire(1, 120000); });
         QSignalSpy finished(window, &batch::BatchWindow::workFinished);
         pasteByKeys(amountsBlock(100000));
         auto *cancel = window->findChild<QPushButton *>(QStringLiteral("cancel"));
-        QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible() || !finished.isEmpty(), 60000);
-        if (finished.isEmpty()) {
-            QTest::mouseClick(cancel, Qt::LeftButton);
-            QVERIFY(finished.wait(60000));
-            QCOMPARE(window->model()->rowCount(), 1);
-            QCOMPARE(cell(*window, 0, Fee), QStringLiteral("3300"));
-            QCOMPARE(summary->text(), oneRow);
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible(), 60000);
+        QVERIFY(finished.isEmpty());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        gate->release();
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(window->model()->rowCount(), 1);
+        QCOMPARE(cell(*window, 0, Fee), QStringLiteral("3300"));
+        QCOMPARE(summary->text(), oneRow);
 
-        // The rows show at once; their totals follow when added up.
+        // The rows show at once, while the totals are still being added up;
+        // the totals follow once the work is let go.
         finished.clear();
         pasteByKeys(amountsBlock(100000));
         QCOMPARE(window->model()->rowCount(), 100000);
         QCOMPARE(cell(*window, 99999, Amount), QString::number(10000 + 99999 * 37));
-        if (finished.isEmpty()) {
-            QCOMPARE(summary->text(), QStringLiteral("共 100000 行，正在合计……"));
-            QVERIFY(finished.wait(600000));
-        }
+        QCOMPARE(summary->text(), QStringLiteral("共 100000 行，正在合计……"));
+        gate->release();
+        QVERIFY(finished.wait(600000));
         QCOMPARE(window->model()->rowCount(), 100000);
-        QCOMPARE(summary->text(), sheets::summaryLine(sheets::batchTotals(window->model()->rowResults())));
-        QVERIFY(summary->text().startsWith(QStringLiteral("已计算 100000 行，未计算 0 行；")));
-        QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("cancel"))->isVisible());
+        // The fees of 10000 + 37 i yuan, i < 100000, each RoundHalfEven of
+        // the band's double product plus its base, and half of each exact
+        // result, added up apart from the program (in Python).
+        QCOMPARE(summary->text(), QStringLiteral("已计算 100000 行，未计算 0 行；费用合计 2082012858 元；"
+                                                 "减半合计 1041006433.012 元。"));
+        QVERIFY(!cancel->isVisible());
     }
 
     // Ctrl+C and 导出 PDF… of a large table run beside the window: a cancel

@@ -171,11 +171,18 @@ bool IsWrittenHalf(Scaled value, const QString &written)
     return apart <= fen && apart >= -fen;
 }
 
+bool ReadAsWritten(const std::string &typed, double read)
+{
+    const std::optional<fees::ExactAmount> digits = fees::ExactAmount::FromDecimal(typed);
+    return !digits || *digits == fees::ExactAmount::FromDouble(read);
+}
+
 // The sentences that set the fee beside the exact result, read back and
 // checked by exact decimal arithmetic: the difference, and each half (at both
 // ends of a range). Returns whether the exact result is a decimal the text
-// writes out, and so whether anything was checked.
-bool CheckExactSentences(const QString &text, fees::FeeRange fee)
+// writes out, and so whether anything was checked. `readAsWritten`: the
+// double read holds every digit typed.
+bool CheckExactSentences(const QString &text, fees::FeeRange fee, bool readAsWritten)
 {
     static const QRegularExpression exactLine(QStringLiteral("^精确结果：([0-9.]+) 元(?:至 ([0-9.]+) 元)?。$"),
                                               QRegularExpression::MultilineOption);
@@ -194,9 +201,10 @@ bool CheckExactSentences(const QString &text, fees::FeeRange fee)
         return false;
     const bool same = *shownLow == *exactLow && *shownHigh == *exactHigh;
     // A fee that is the exact result rounded half to even is not put down to
-    // the magnitude of doubles.
+    // the magnitude of doubles, unless the amount typed was itself beyond
+    // what a double holds (the exact result is of the digits typed).
     const bool roundedExact = *shownLow == HalfEven(*exactLow) && *shownHigh == HalfEven(*exactHigh);
-    if (roundedExact && !text.contains(QStringLiteral("本计算器先算出"))) {
+    if (roundedExact && readAsWritten && !text.contains(QStringLiteral("本计算器先算出"))) {
         EXPECT_FALSE(text.contains(QStringLiteral("2 的 53 次方"))) << text.toStdString();
     }
 
@@ -590,7 +598,7 @@ TEST_P(Sweep, EveryRoundingClaimIsTrueAndTheShownFeeIsTheWindows)
             EXPECT_TRUE(text.contains(Q(Shortest(explanation.derived->property.evaluation.product))));
         }
         // The difference from the exact result and every half are true.
-        if (!box.whole.isEmpty() && CheckExactSentences(text, box.fee))
+        if (!box.whole.isEmpty() && CheckExactSentences(text, box.fee, ReadAsWritten(amount.typed, x)))
             ++exactSentences;
         // Every sum written with "=" is the true sum.
         for (const Claim &sum : Sums(text)) {

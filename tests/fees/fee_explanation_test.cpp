@@ -492,7 +492,9 @@ constexpr ShownEndCase kShownEndCases[] = {
     {"2000000000000000300", fees::Cause::HalfToEven, true, true, nullptr},
     // A fee of 9999999999999998, the exact result, that the box shows as "1E+16".
     {"1999999999991639600", fees::Cause::None, false, true, "玖拾捌元整"},
-    {"1234567890123456789", fees::Cause::None, false, true, "捌拾肆元整"},
+    // More digits than a double holds: the exact result is of the digits as
+    // typed, 6172839450617283.945, and the double read (…456800) is the cause.
+    {"1234567890123456789", fees::Cause::Other, true, true, "捌拾肆元整"},
 };
 
 class ShownEnds : public testing::TestWithParam<ShownEndCase> {};

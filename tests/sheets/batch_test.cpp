@@ -15,7 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <charconv>
 
 namespace {
 
@@ -102,6 +105,98 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"信用卡纠纷", "", 0, "案由“信用卡纠纷”按“财产案件”计算。 未计算：没有填写金额。"},
         RefusalCase{"", "-3", 0, "未计算：“-3”是负数，诉讼标的不能为负。"}));
 
+// How a cell is taken where the fee alone would not say it: digits beyond a
+// double, a cell a fixed fee does not use, no amount for a per-case range.
+struct CellCase {
+    const char *type;
+    const char *amount;
+    const char *fee;
+    const char *amountRead;  // 读得金额: the amount the fee was computed on
+    const char *exact;       // 精确结果: of the amount as written
+    sheets::Difference difference;
+    const char *note;
+};
+
+class CellTest : public testing::TestWithParam<CellCase> {};
+
+TEST_P(CellTest, SaysHowTheCellWasTaken)
+{
+    const CellCase &c = GetParam();
+    const sheets::RowResult r = row(c.type, c.amount);
+    ASSERT_TRUE(r.computed()) << sheets::noteText(r).toStdString();
+    EXPECT_EQ(r.feeText.toStdString(), c.fee);
+    EXPECT_EQ(sheets::cellText(r, 1, BatchColumn::Amount).toStdString(), c.amountRead);
+    EXPECT_EQ(sheets::cellText(r, 1, BatchColumn::Exact).toStdString(), c.exact);
+    EXPECT_EQ(r.difference, c.difference);
+    EXPECT_EQ(sheets::noteText(r).toStdString(), c.note);
+}
+
+using sheets::Difference;
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellTest,
+    testing::Values(
+        CellCase{"财产案件", "9007199254740993", "45035996315505", "9007199254740992", "45035996315504.965",
+                 Difference::Reading,
+                 "9007199254740993 的有效数字多于双精度浮点数能存下的位数，费用按 9007199254740992 计算，"
+                 "所以与所写金额的精确结果 45035996315504.965 元不同。"},
+        // Exactly 2^53: every digit held, so the difference is the usual one.
+        CellCase{"财产案件", "9007199254740992", "45035996315505", "9007199254740992", "45035996315504.96",
+                 Difference::Rounding, "精确结果 45035996315504.96 元有不足一元的部分，按元取整。"},
+        CellCase{"财产案件", "0.10000000000000000001", "50", "0.1", "50", Difference::None,
+                 "0.10000000000000000001 的有效数字多于双精度浮点数能存下的位数，费用按 0.1 计算，"
+                 "精确结果与按所写金额算的相同。"},
+        CellCase{"离婚案件", "1000000000000000000000001", "5E+21-- 5E+21",
+                 "1000000000000000000000000", "4999999999999999999050.005 至 4999999999999999999300.005",
+                 Difference::Reading,
+                 "1000000000000000000000001 的有效数字多于双精度浮点数能存下的位数，费用按 "
+                 "1000000000000000000000000 计算，所以与所写金额的精确结果 4999999999999999999050.005 至 "
+                 "4999999999999999999300.005 元不同。"},
+        CellCase{"劳动争议案件", "abc", "10", "", "10", Difference::None,
+                 "这类案件按件交纳，不看金额，没有用到“abc”。"},
+        CellCase{"非财产案件", "1337500", "50--100", "", "50 至 100", Difference::None,
+                 "这类案件按件交纳，不看金额，没有用到“1337500”。"},
+        CellCase{"离婚案件", "", "50-- 300", "", "50 至 300", Difference::None, "没有填写金额，按每件交纳的幅度计算。"},
+        CellCase{"姓名权/名称权/肖像权/名誉权/荣誉权以及其他人格权的案件", "  ", "100-- 500", "", "100 至 500",
+                 Difference::None, "没有填写金额，按每件交纳的幅度计算。"},
+        CellCase{"知识产权案件", "", "500--1000", "", "500 至 1000", Difference::None,
+                 "没有填写金额，按每件交纳的幅度计算。"},
+        // A written 0 is an amount: the window's echo, and no note.
+        CellCase{"离婚案件", "0", "50-- 300", "0", "50 至 300", Difference::None, ""}));
+
+// Whatever digits a cell holds, up to the largest a double reaches, the
+// table writes the amount computed on and every exact amount in plain
+// digits (the JSON schema's form), and the amount reads back as the double
+// the fee was computed on.
+TEST(CellTest, EveryLengthOfDigitsIsWrittenPlain)
+{
+    const QRegularExpression plainDigits(u"^[0-9]+(\\.[0-9]+)?( 至 [0-9]+(\\.[0-9]+)?)?$"_qs);
+    for (const wording::CaseTypeEntry &entry : wording::caseTypes()) {
+        if (!sheets::readsAmount(entry.type))
+            continue;
+        for (int digits = 1; digits <= 308; ++digits) {
+            for (const QString &amount : {QString(digits, u'9'), u"1"_qs + QString(digits - 1, u'7'),
+                                          u"3."_qs + QString(digits, u'3')}) {
+                const sheets::RowResult r = sheets::computeRow({1, entry.text, amount}, CaseType::Property, 0);
+                const std::string what = entry.text.toStdString() + ' ' + amount.toStdString();
+                ASSERT_TRUE(r.computed()) << what;
+                ASSERT_EQ(r.amountDecimal, amount) << what;
+                const QString used = sheets::cellText(r, 1, BatchColumn::Amount);
+                ASSERT_TRUE(plainDigits.match(used).hasMatch()) << what << " -> " << used.toStdString();
+                const QByteArray usedDigits = used.toLatin1();
+                double usedValue = 0;
+                std::from_chars(usedDigits.data(), usedDigits.data() + usedDigits.size(), usedValue);
+                ASSERT_EQ(usedValue, r.amount) << what;
+                for (BatchColumn column : {BatchColumn::Exact, BatchColumn::Half}) {
+                    const QString text = sheets::cellText(r, 1, column);
+                    ASSERT_TRUE(text.isEmpty() || plainDigits.match(text).hasMatch()) << what << " -> " << text.toStdString();
+                }
+                // The note says so exactly where the double holds fewer digits.
+                ASSERT_EQ(sheets::noteText(r).contains(u"有效数字多于双精度浮点数"_qs), used != amount) << what;
+            }
+        }
+    }
+}
+
 TEST(RowTest, EmptyTypeTakesTheDefault)
 {
     const sheets::RowResult r = row("", "300000", 0, CaseType::Divorce);
@@ -118,13 +213,13 @@ TEST(RowTest, NotesSayWhyTheFeeDiffersFromTheExactResult)
     EXPECT_EQ(sheets::noteText(row("金融借款合同纠纷", "133.75", 4)),
               u"案由“金融借款合同纠纷”按“财产案件”计算。 “133.75”万元即 1337500 元。 "
               u"与精确结果 16837.5 元的差别来自乘积的二进制浮点误差，不是按元取整。"_qs);
-    EXPECT_EQ(sheets::noteText(row("申请公示催告", "5000")), u"这类案件按件交纳，不看金额。"_qs);
+    EXPECT_EQ(sheets::noteText(row("申请公示催告", "5000")), u"这类案件按件交纳，不看金额，没有用到“5000”。"_qs);
 }
 
 // A rule for every amount: whatever a spreadsheet does to an amount's look
 // (groups of three, ¥ and 元, full-width digits, a 万元 column), the row
 // gives the fee the window gives the plain amount. Swept through every band
-// of the property-case schedule, at whole and half yuan.
+// of the property-case schedule, at whole yuan, halves and tenths.
 TEST(RowTest, EveryLookOfAnAmountGivesTheWindowsFee)
 {
     const auto grouped = [](const QString &digits) {
@@ -142,8 +237,21 @@ TEST(RowTest, EveryLookOfAnAmountGivesTheWindowsFee)
             out += c.isDigit() ? QChar(char16_t(c.unicode() - u'0' + 0xFF10)) : c == u'.' ? QChar(0xFF0E) : c;
         return out;
     };
-    int checked = 0;
-    for (long long tenths = 0; tenths <= 25'000'000; tenths += 997) {
+    // Each band of 第十三条第（一）项 from bound to bound, and one past the
+    // last: about 400 amounts a band, with an odd step in tenths of a yuan so
+    // that whole yuan, halves and other tenths all come up, and each bound
+    // with the tenths around it.
+    const long long bounds[] = {0,         10'000,    100'000,    200'000,    500'000,   1'000'000,
+                                2'000'000, 5'000'000, 10'000'000, 20'000'000, 40'000'000};
+    QList<long long> sweep;
+    for (std::size_t b = 0; b + 1 < std::size(bounds); ++b) {
+        const long long low = bounds[b] * 10, high = bounds[b + 1] * 10;
+        for (long long tenths = low; tenths < high; tenths += ((high - low) / 400) | 1)
+            sweep << tenths;
+        for (long long near : {high - 5, high - 1, high, high + 1, high + 5})
+            sweep << near;
+    }
+    for (long long tenths : sweep) {
         const long long yuan = tenths / 10;
         const QString whole = QString::number(yuan);
         const QString plain = tenths % 10 == 0 ? whole : whole + u'.' + QString::number(tenths % 10);
@@ -168,9 +276,7 @@ TEST(RowTest, EveryLookOfAnAmountGivesTheWindowsFee)
             ASSERT_EQ(r.feeText, expected) << look.toStdString();
             ASSERT_EQ(r.amount, amount) << look.toStdString();
         }
-        ++checked;
     }
-    EXPECT_GT(checked, 25000);
 }
 
 // The batch takes each fee straight from the window's fee function of its
@@ -240,23 +346,32 @@ TEST_F(FilesTest, CancelledOrFailedWritesLeaveNoFile)
 {
     const QString path = folder.filePath(u"批量.xlsx"_qs);
     QString reason;
-    EXPECT_FALSE(sheets::writeBatchWorkbook(rows, path, &reason, [](qsizetype) { return false; }));
+    EXPECT_FALSE(sheets::writeBatchWorkbook(rows, sheets::batchTotals(rows), path, &reason,
+                                            [](qsizetype) { return false; }));
     EXPECT_FALSE(sheets::writeBatchCsv(rows, folder.filePath(u"批量.csv"_qs), &reason, [](qsizetype) { return false; }));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    EXPECT_FALSE(sheets::writeBatchWorkbook(rows, folder.filePath(u"没有/批量.xlsx"_qs), &reason));
+    EXPECT_FALSE(sheets::writeBatchWorkbook(rows, sheets::batchTotals(rows), folder.filePath(u"没有/批量.xlsx"_qs),
+                                            &reason));
     EXPECT_TRUE(reason.startsWith(u"所在的文件夹不存在"_qs)) << reason.toStdString();
 }
 
+// The workbook as openpyxl reads it (check_workbook.py): the rows above, and
+// three payment orders whose exact thirds add up to whole yuan.
 TEST_F(FilesTest, WorkbookReadsBackInOpenpyxl)
 {
-    const QString path = folder.filePath(u"批量.xlsx"_qs);
-    QString reason;
-    ASSERT_TRUE(sheets::writeBatchWorkbook(rows, path, &reason)) << reason.toStdString();
-    QProcess python;
-    python.start(QStringLiteral(QUORVEL_PYTHON), {QStringLiteral(QUORVEL_WORKBOOK_CHECK), path});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardOutput().toStdString()
-                                    << python.readAllStandardError().toStdString();
+    const QList<sheets::RowResult> shares = {row("申请支付令", "100000"), row("申请支付令", "100000"),
+                                             row("申请支付令", "100000")};
+    for (const auto &[fixture, batch] : {std::pair{u"mixed"_qs, rows}, std::pair{u"shares"_qs, shares}}) {
+        const QString path = folder.filePath(fixture + u".xlsx"_qs);
+        QString reason;
+        ASSERT_TRUE(sheets::writeBatchWorkbook(batch, sheets::batchTotals(batch), path, &reason))
+            << reason.toStdString();
+        QProcess python;
+        python.start(QStringLiteral(QUORVEL_PYTHON), {QStringLiteral(QUORVEL_WORKBOOK_CHECK), path, fixture});
+        ASSERT_TRUE(python.waitForFinished(60000));
+        EXPECT_EQ(python.exitCode(), 0) << fixture.toStdString() << ' ' << python.readAllStandardOutput().toStdString()
+                                        << python.readAllStandardError().toStdString();
+    }
 }
 
 }  // namespace

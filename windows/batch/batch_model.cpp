@@ -15,21 +15,9 @@ constexpr qsizetype kCachedRows = 4096;
 
 BatchColumn columnAt(int section) { return wording::batchColumns().at(section); }
 
-bool editable(BatchColumn column) { return column == BatchColumn::CaseType || column == BatchColumn::Input; }
+bool editable(BatchColumn column) { return wording::batchColumnInfo(column).editable; }
 
-bool numeric(BatchColumn column)
-{
-    switch (column) {
-    case BatchColumn::Index:
-    case BatchColumn::Amount:
-    case BatchColumn::Fee:
-    case BatchColumn::FeeLow:
-    case BatchColumn::FeeHigh:
-    case BatchColumn::Exact:
-    case BatchColumn::Half: return true;
-    default: return false;
-    }
-}
+bool numeric(BatchColumn column) { return wording::batchColumnInfo(column).kind != wording::CellKind::Text; }
 
 }  // namespace
 

@@ -49,6 +49,9 @@ public:
 
     // The totals of every row, once added up.
     void setTotals(const sheets::BatchTotals &totals);
+    // Those totals, for the printout and the workbook; while they are still
+    // added up (the window then takes no command), those of no rows.
+    sheets::BatchTotals totals() const { return m_contents.totals.value_or(sheets::BatchTotals()); }
 
 signals:
     // The rows or their totals changed.

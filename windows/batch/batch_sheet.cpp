@@ -13,8 +13,8 @@
 
 namespace batch {
 
-std::unique_ptr<QTextDocument> buildBatchSheet(const QList<sheets::RowResult> &rows, const QDateTime &made,
-                                               const std::function<bool(qsizetype)> &rowDone)
+std::unique_ptr<QTextDocument> buildBatchSheet(const QList<sheets::RowResult> &rows, const sheets::BatchTotals &totals,
+                                               const QDateTime &made, const std::function<bool(qsizetype)> &rowDone)
 {
     auto sheet = std::make_unique<QTextDocument>();
     sheet->setMetaInformation(QTextDocument::DocumentTitle, wording::batchTitle());
@@ -56,11 +56,16 @@ std::unique_ptr<QTextDocument> buildBatchSheet(const QList<sheets::RowResult> &r
         if (rowDone && r > 0 && !rowDone(r))
             return nullptr;
     }
-    // The totals, in the type column and the note column.
-    const sheets::BatchTotals totals = sheets::batchTotals(rows);
+    // The totals row: its label, each summed column's sum, and the line
+    // under the window's table in the note column.
     const int last = int(texts.size());
-    table->cellAt(last, 1).firstCursorPosition().insertText(wording::totalsLabel(), bold);
-    table->cellAt(last, columns - 1).firstCursorPosition().insertText(sheets::summaryLine(totals), bold);
+    const auto totalsCell = [&](wording::BatchColumn column, const QString &text) {
+        table->cellAt(last, int(wording::batchColumnIndex(column))).firstCursorPosition().insertText(text, bold);
+    };
+    totalsCell(wording::totalsLabelColumn(), wording::totalsLabel());
+    for (wording::BatchColumn column : wording::batchColumns())
+        totalsCell(column, sheets::totalText(totals, column));
+    totalsCell(wording::BatchColumn::Note, sheets::summaryLine(totals));
 
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);

@@ -438,7 +438,15 @@ bool BatchWindow::exportWith(const QString &path, Writer writer)
     return true;
 }
 
-bool BatchWindow::exportWorkbook(const QString &path) { return exportWith(path, &sheets::writeBatchWorkbook); }
+bool BatchWindow::exportWorkbook(const QString &path)
+{
+    // The totals the line under the table shows, added up once.
+    const sheets::BatchTotals totals = m_model->totals();
+    return exportWith(path, [totals](const QList<sheets::RowResult> &rows, const QString &target, QString *reason,
+                                     const sheets::Progress &progress) {
+        return sheets::writeBatchWorkbook(rows, totals, target, reason, progress);
+    });
+}
 
 bool BatchWindow::exportCsv(const QString &path) { return exportWith(path, &sheets::writeBatchCsv); }
 
@@ -559,7 +567,11 @@ void BatchWindow::run(qsizetype total, Work work, std::function<void(bool)> fini
     m_tick->start();
     const auto done = m_done;
     const auto cancelled = m_cancelled;
-    m_watcher.setFuture(QtConcurrent::run([work = std::move(work), done, cancelled] { return work(*done, *cancelled); }));
+    m_watcher.setFuture(QtConcurrent::run([work = std::move(work), done, cancelled, gate = m_workGate] {
+        if (gate)
+            gate();
+        return work(*done, *cancelled);
+    }));
 }
 
 bool BatchWindow::runOnRows(qsizetype rows, qsizetype total, Work work, std::function<void(bool)> finished)
@@ -584,7 +596,8 @@ bool BatchWindow::runOnSheet(SheetOutput output, std::function<void(bool)> finis
     return runOnRows(
         count, 3 * count,
         [inputs = contents.inputs, type = contents.defaultType, unit = contents.unitPower, output = std::move(output),
-         made = QDateTime::currentDateTime(), count](std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
+         made = QDateTime::currentDateTime(), count,
+         totals = m_model->totals()](std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
             QList<sheets::RowResult> rows;
             rows.reserve(count);
             for (const sheets::BatchRow &input : inputs) {
@@ -593,7 +606,7 @@ bool BatchWindow::runOnSheet(SheetOutput output, std::function<void(bool)> finis
                 rows.append(sheets::computeRow(input, type, unit));
                 done.store(rows.size());
             }
-            const std::unique_ptr<QTextDocument> sheet = buildBatchSheet(rows, made, [&](qsizetype row) {
+            const std::unique_ptr<QTextDocument> sheet = buildBatchSheet(rows, totals, made, [&](qsizetype row) {
                 done.store(count + row);
                 return !cancel.load();
             });

@@ -56,6 +56,9 @@ public:
     bool exportPdf(const QString &path);
     // The explanation window of the last row explained.
     explain::ExplanationWindow *explanationWindow() const { return m_explanation; }
+    // For tests: called beside the window before each piece of work starts,
+    // so that a test can hold the work back (until it has pressed 取消, say).
+    void setWorkGate(std::function<void()> gate) { m_workGate = std::move(gate); }
 
 signals:
     // Work beside the window ended (done or cancelled).
@@ -96,7 +99,7 @@ private:
     bool runOnSheet(SheetOutput output, std::function<void(bool)> finished);
     void cancel();
     // Writes the rows to `path` with `writer` beside the window.
-    using Writer = bool (*)(const QList<sheets::RowResult> &, const QString &, QString *, const sheets::Progress &);
+    using Writer = std::function<bool(const QList<sheets::RowResult> &, const QString &, QString *, const sheets::Progress &)>;
     bool exportWith(const QString &path, Writer writer);
     void setBusy(bool busy);
     QString suggestedName() const;
@@ -118,6 +121,7 @@ private:
     std::function<void(bool)> m_finished;
     QTimer *m_tick;
     QElapsedTimer m_clock;
+    std::function<void()> m_workGate;
 };
 
 }  // namespace batch
