@@ -316,10 +316,10 @@ private slots:
         QProcess all;
         all.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
         QVERIFY(all.waitForFinished(60000));
-        const QString text = QString::fromUtf8(all.readAllStandardOutput());
+        const QString whole = QString::fromUtf8(all.readAllStandardOutput());
         for (const QString &total : {QStringLiteral("合计"), QStringLiteral("12604.5"), QStringLiteral("6302.25"),
                                      QStringLiteral("费用合计 12604 元；减半合计 6302.25 元。")})
-            QVERIFY2(text.contains(total), qPrintable(total));
+            QVERIFY2(whole.contains(total), qPrintable(total));
     }
 
     void aHundredThousandRowsArePastedOrCancelled()
