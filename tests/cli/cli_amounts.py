@@ -106,7 +106,8 @@ def every_record_against_the_schema():
         reading = used != given and property_exact(used) != exact and shown != exact
         check(name, record["difference"] == "reading", reading, "reading named as the cause")
         if used != given:
-            check(name, plain(given) in record["note"] and plain(used) in record["note"], True,
+            # Quoted as every message quotes a cell: 40 characters at most.
+            check(name, plain(given)[:40] in record["note"] and plain(used)[:40] in record["note"], True,
                   "note names the amount as written and as computed on")
 
 
