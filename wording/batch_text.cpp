@@ -210,7 +210,7 @@ QString amountRoundedText(const QString &written, const QString &used)
 QString readingText(const QString &written, const QString &used, const QString &exact)
 {
     return QStringLiteral("%1 的有效数字多于双精度浮点数能存下的位数，费用按 %2 计算，所以与所写金额的精确结果 %3 元不同。")
-        .arg(shownCell(written), shownCell(used), shownCell(exact));
+        .arg(shownCell(written), shownCell(used), exact);
 }
 
 QString unitAppliedText(const QString &cell, const QString &amount)
