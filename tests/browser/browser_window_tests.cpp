@@ -807,8 +807,8 @@ void BrowserWindowTests::loopingPageNeverTraps()
     openWindow();
     QVERIFY(loadAndSettle(QStringLiteral("/before-loop")));
     typeAndEnter(m_server.url(page));
-    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), TestServer::titleFor(QStringLiteral("/loop")), kLoadTimeout);
-    QTest::qWait(800);  // the script is looping by now
+    // The page sets this title as its script's loop begins.
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), TestServer::loopingTitle(), kLoadTimeout);
     const int loops = m_server.hits(QStringLiteral("/loop"));
 
     QElapsedTimer clock;
@@ -849,7 +849,10 @@ void BrowserWindowTests::loopingPageNeverTraps()
                                      && view()->page()->renderProcessPid() > 0
                                      && m_server.hits(QStringLiteral("/loop")) > loops,
                                  kPromptMs);
-        QTRY_COMPARE_WITH_TIMEOUT(view()->title(), TestServer::titleFor(QStringLiteral("/loop")), kPromptMs);
+        // Its title, then, as its loop begins again, the looping one.
+        QTRY_VERIFY_WITH_TIMEOUT(view()->title() == TestServer::titleFor(QStringLiteral("/loop"))
+                                     || view()->title() == TestServer::loopingTitle(),
+                                 kPromptMs);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), expected, kPromptMs);
     }

@@ -31,6 +31,11 @@ QString TestServer::titleFor(const QString &path)
     return QStringLiteral("Page ") + path.mid(1);
 }
 
+QString TestServer::loopingTitle()
+{
+    return QStringLiteral("Looping");
+}
+
 QString TestServer::slowTitle()
 {
     return QStringLiteral("Slow page");
@@ -136,7 +141,9 @@ void TestServer::answer(QTcpSocket *socket)
         } else if (path == QLatin1String("/loop")) {
             // Once loaded, after the title has reached the window; with ?inline
             // while still loading.
-            script = query == QLatin1String("inline") ? "for (;;) {}" : "setTimeout(function () { for (;;) {} }, 300);";
+            // The title says the loop has begun.
+            const QByteArray loop = "document.title = '" + loopingTitle().toLatin1() + "'; for (;;) {}";
+            script = query == QLatin1String("inline") ? loop : "setTimeout(function () { " + loop + " }, 300);";
         } else if (path == QLatin1String("/alert-once")) {
             script = "alert('once');";
         } else if (path == QLatin1String("/alert-loop")) {

@@ -22,7 +22,7 @@ class QTcpSocket;
 //   /follow?to=ADDRESS
 //              a page that follows a link to ADDRESS as soon as it loads
 //   /loop      a page whose script never returns, once loaded (?inline: while
-//              it loads)
+//              it loads), titled loopingTitle() as the loop begins
 //   /alert-once
 //              a page that calls alert() once while it loads
 //   /alert-loop
@@ -61,6 +61,8 @@ public:
     QList<QByteArray> authorizations(const QString &path) const { return m_authorizations.value(path); }
 
     static QString titleFor(const QString &path);
+    // The title /loop sets as its script's endless loop begins.
+    static QString loopingTitle();
     static QString slowTitle();
     static QString loginRealm() { return QStringLiteral("Fee archive"); }
     static QString loginUser() { return QStringLiteral("clerk"); }
