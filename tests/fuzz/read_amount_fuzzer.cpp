@@ -92,10 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // In whole fen up to 10^12 yuan the shown fee is within half a yuan of
     // the exact result (its double product may fall on the other side of an
     // exact half, as at 1337500); beyond, the explanation shows whatever
-    // difference there is. The cause is told wherever they differ.
+    // difference there is. The cause is told wherever they differ. Digits
+    // written past what the double holds ("15002215300.00000051") make the
+    // exact result that of the amount as written, which the reading itself
+    // moves further.
     const fees::ExactAmount difference =
         fees::ExactAmount::OfBinaryValue(explanation.shownLow) - explanation.exact.low;
-    if (std::fabs(amount) <= 1e12 && std::trunc(amount * 100) == amount * 100)
+    const bool readAsWritten = explanation.written == fees::ExactAmount::FromDouble(amount);
+    if (readAsWritten && std::fabs(amount) <= 1e12 && std::trunc(amount * 100) == amount * 100)
         Check(difference.Abs() <= fees::ExactAmount::Whole(1).DividedBy(2));
     Check(explanation.lowWay.has_value() && (explanation.lowWay->cause == fees::Cause::None) == difference.IsZero());
     if (const auto words = fees::UppercaseFeeText(text))

@@ -1,5 +1,6 @@
 #include "batch/batch_sheet.h"
 
+#include "fees/case_catalogue.h"
 #include "resources/maker_texts.h"
 #include "sheets/batch_table.h"
 #include "wording/batch_text.h"
@@ -73,7 +74,7 @@ std::unique_ptr<QTextDocument> buildBatchSheet(const QList<sheets::RowResult> &r
     bool agency = false, court = false;
     for (const sheets::RowResult &row : rows) {
         if (row.type && row.computed())
-            (*row.type == wording::CaseType::AgencyFee ? agency : court) = true;
+            (fees::CatalogueRow(*row.type).calculator == fees::Calculator::Agency ? agency : court) = true;
     }
     if (court || !agency)
         cursor.insertText(wording::measuresClosingLine());
