@@ -447,11 +447,14 @@ def streaming():
         source = os.path.join(folder, "million.tsv")
         with open(source, "wb") as file:
             file.write(million)
-        # 256 MB of address space: the whole table took gigabytes.
+        # 256 MB of address space: the whole table took gigabytes. AddressSanitizer
+        # reserves terabytes of address space for its shadow before main(), so
+        # under it the rows are checked without the limit.
         limit = 256 * 1024 * 1024
+        limits = {} if os.environ.get("QUORVEL_SANITIZED") else {"RLIMIT_AS": limit}
         with open(os.path.join(folder, "out.tsv"), "wb") as out:
             done = subprocess.run([PROGRAM, "--batch", source], stdout=out, stderr=subprocess.PIPE, env=ENV,
-                                  timeout=1200, preexec_fn=preexec_limits(**{"RLIMIT_AS": limit}))
+                                  timeout=1200, preexec_fn=preexec_limits(**limits))
         check("a million rows in 256 MB", (done.returncode, done.stderr.count(b"\n")), (1, 250000), "run")
         with open(os.path.join(folder, "out.tsv"), "rb") as out:
             lines = 0
