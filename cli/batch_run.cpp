@@ -112,12 +112,12 @@ public:
         return true;
     }
 
-    bool row(const sheets::RowResult &row)
+    bool row(const sheets::RowResult &row, const fees::Explanation *explanation)
     {
         ++index_;
         switch (format_) {
         case Format::Jsonl:
-            return out_.write(QJsonDocument(batchRowObject(row)).toJson(QJsonDocument::Compact))
+            return out_.write(QJsonDocument(batchRowObject(row, explanation)).toJson(QJsonDocument::Compact))
                    && out_.write(QByteArrayView("\n"));
         case Format::Fee:
             // The fee as the window writes it, one a line; a refused row's
@@ -172,9 +172,10 @@ bool streamText(BatchStream &stream, Output &out, const Options &options, bool t
 {
     TextRows rows(out, options.format, toFile);
     BatchSink sink;
-    sink.row = [&](const sheets::RowResult &row) {
+    sink.explained = options.format == Format::Jsonl;
+    sink.row = [&](const sheets::RowResult &row, const fees::Explanation *explanation) {
         sayReasons(stream);
-        return rows.row(row);
+        return rows.row(row, explanation);
     };
     if (options.format == Format::Fee) {
         sink.fees = [&](QByteArrayView fees) {
@@ -246,7 +247,7 @@ int runBatch(const Options &options)
                 Output out(file);
                 int index = 0;
                 BatchSink sink;
-                sink.row = [&](const sheets::RowResult &row) {
+                sink.row = [&](const sheets::RowResult &row, const fees::Explanation *) {
                     sayReasons(stream);
                     return out.write(sheets::batchRowLine(row, ++index, u',', u"\r\n"));
                 };
@@ -274,7 +275,7 @@ int runBatch(const Options &options)
                 // The totals row's exact sums, added up once as the rows go by.
                 sheets::BatchTotals totals;
                 BatchSink sink;
-                sink.row = [&](const sheets::RowResult &row) {
+                sink.row = [&](const sheets::RowResult &row, const fees::Explanation *) {
                     sayReasons(stream);
                     sheets::addToTotals(totals, row);
                     return book.addRow(row);

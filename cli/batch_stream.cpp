@@ -207,13 +207,15 @@ bool BatchStream::takeBlock(const QByteArray &block, const BatchSink &sink)
         rows = sheets::batchRows(records, 0, layout_, separator_);
     }
     records.clear();
+    fees::Explanation explanation;
     for (const sheets::BatchRow &batchRow : rows) {
-        const sheets::RowResult row = sheets::computeRow(batchRow, defaultType_, layout_.unitPower);
+        const sheets::RowResult row =
+            sheets::computeRow(batchRow, defaultType_, layout_.unitPower, sink.explained ? &explanation : nullptr);
         if (!row.computed()) {
             refused_ = true;
             reasons_ += wording::refusedLineText(row.line, sheets::noteText(row)) + u'\n';
         }
-        if (!sink.row(row))
+        if (!sink.row(row, sink.explained && row.computed() ? &explanation : nullptr))
             return false;
     }
     return true;

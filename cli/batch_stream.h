@@ -17,8 +17,12 @@ namespace cli {
 
 // Where the rows of a batch go, as they are computed.
 struct BatchSink {
-    // Each row, in order.
-    std::function<bool(const sheets::RowResult &row)> row;
+    // Each row, in order, with its explanation where `explained` asks for
+    // it and the row was computed (null otherwise).
+    std::function<bool(const sheets::RowResult &row, const fees::Explanation *explanation)> row;
+    // The writer shows each row's explanation (JSON Lines): it is kept from
+    // the row's computation rather than computed again.
+    bool explained = false;
     // `--format fee` only: fees already written one a line by the
     // line-by-line reading, blank lines included.
     std::function<bool(QByteArrayView fees)> fees;

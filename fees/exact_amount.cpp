@@ -10,102 +10,23 @@
 namespace fees {
 namespace {
 
-// Unsigned decimal digit strings, most significant first.
-
-std::string StripLeadingZeros(std::string digits)
-{
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return {};
-    if (first > 0)
-        digits.erase(0, first);
-    return digits;
-}
-
-int CompareDigits(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    const int order = a.compare(b);
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
-}
-
-std::string AddDigits(const std::string& a, const std::string& b)
-{
-    std::string sum;
-    int carry = 0;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry != 0; ++i) {
-        int digit = carry;
-        if (i < a.size())
-            digit += a[a.size() - 1 - i] - '0';
-        if (i < b.size())
-            digit += b[b.size() - 1 - i] - '0';
-        sum.push_back(static_cast<char>('0' + digit % 10));
-        carry = digit / 10;
-    }
-    std::reverse(sum.begin(), sum.end());
-    return StripLeadingZeros(sum);
-}
-
-// a - b for a >= b.
-std::string SubtractDigits(const std::string& a, const std::string& b)
-{
-    std::string difference;
-    int borrow = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        int digit = (a[a.size() - 1 - i] - '0') - borrow;
-        if (i < b.size())
-            digit -= b[b.size() - 1 - i] - '0';
-        borrow = digit < 0 ? 1 : 0;
-        difference.push_back(static_cast<char>('0' + digit + 10 * borrow));
-    }
-    std::reverse(difference.begin(), difference.end());
-    return StripLeadingZeros(difference);
-}
-
-std::string MultiplyDigits(const std::string& a, std::uint64_t factor)
-{
-    if (a.empty() || factor == 0)
-        return {};
-    // Sums of decimals multiply by a denominator of 1 at every step.
-    if (factor == 1)
-        return StripLeadingZeros(a);
-    std::string product;
-    product.reserve(a.size() + 20);
-    std::uint64_t carry = 0;
-    for (std::size_t i = a.size(); i-- > 0;) {
-        const std::uint64_t digit = static_cast<std::uint64_t>(a[i] - '0') * factor + carry;
-        product.push_back(static_cast<char>('0' + digit % 10));
-        carry = digit / 10;
-    }
-    for (; carry != 0; carry /= 10)
-        product.push_back(static_cast<char>('0' + carry % 10));
-    std::reverse(product.begin(), product.end());
-    return StripLeadingZeros(product);
-}
-
-// a / divisor, leaving the remainder in `remainder`.
-std::string DivideDigits(const std::string& a, std::uint64_t divisor, std::uint64_t& remainder)
-{
-    std::string quotient;
-    remainder = 0;
-    for (const char c : a) {
-        remainder = remainder * 10 + static_cast<std::uint64_t>(c - '0');
-        quotient.push_back(static_cast<char>('0' + remainder / divisor));
-        remainder %= divisor;
-    }
-    return StripLeadingZeros(quotient);
-}
-
 // Brings a and b (value = digits x 10^exponent) to the smaller exponent.
-int Align(std::string& a, int exponentA, std::string& b, int exponentB)
+int Align(Natural& a, int exponentA, Natural& b, int exponentB)
 {
     const int common = std::min(exponentA, exponentB);
-    if (!a.empty())
-        a.append(static_cast<std::size_t>(exponentA - common), '0');
-    if (!b.empty())
-        b.append(static_cast<std::size_t>(exponentB - common), '0');
+    a = a.TimesPowerOfTen(exponentA - common);
+    b = b.TimesPowerOfTen(exponentB - common);
     return common;
+}
+
+// `value` without its last `dropped` digits; `up` tells whether the first
+// digit dropped is 5 or more.
+Natural DroppingDigits(const Natural& value, int dropped, bool& up)
+{
+    Natural rest;
+    const Natural kept = value.DividedByPowerOfTen(dropped, rest);
+    up = rest >= Natural::Of(5).TimesPowerOfTen(dropped - 1);
+    return kept;
 }
 
 constexpr int kPlainDigitsLimit = 40;
@@ -128,15 +49,17 @@ ExactAmount ExactAmount::FromDouble(double value)
     }
     int fractionDigits = 0;
     bool afterPoint = false;
+    std::uint64_t digits = 0;  // at most 17 significant digits
     for (; text[i] != 'e'; ++i) {
         if (text[i] == '.') {
             afterPoint = true;
             continue;
         }
-        amount.digits_.push_back(text[i]);
+        digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
         if (afterPoint)
             ++fractionDigits;
     }
+    amount.digits_ = Natural::Of(digits);
     ++i;
     const bool negativeExponent = text[i] == '-';
     int exponent = 0;
@@ -158,7 +81,7 @@ std::optional<ExactAmount> ExactAmount::FromDecimal(std::string_view digits)
         || (point != std::string_view::npos && fraction.empty()))
         return std::nullopt;
     ExactAmount amount;
-    amount.digits_ = std::string(whole).append(fraction);
+    amount.digits_ = Natural::FromDigits(std::string(whole).append(fraction));
     amount.exponent_ = -static_cast<int>(fraction.size());
     amount.Normalize();
     return amount;
@@ -175,7 +98,7 @@ ExactAmount ExactAmount::OfBinaryValue(double value)
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     exponent -= 53;
     amount.negative_ = value < 0;
-    amount.digits_ = std::to_string(mantissa);
+    amount.digits_ = Natural::Of(mantissa);
     // 2^-k = 5^k x 10^-k. The powers go in as large steps as a digit times
     // the factor, plus the carry, leaves room for in 64 bits: 9 x 2^59 and
     // 9 x 5^25 stay below 2^64 with any carry below the factor.
@@ -183,7 +106,7 @@ ExactAmount ExactAmount::OfBinaryValue(double value)
     constexpr int kFiveStep = 25;
     while (exponent > 0) {
         const int step = exponent < kTwoStep ? exponent : kTwoStep;
-        amount.digits_ = MultiplyDigits(amount.digits_, std::uint64_t{1} << step);
+        amount.digits_ = amount.digits_.Times(std::uint64_t{1} << step);
         exponent -= step;
     }
     while (exponent < 0) {
@@ -191,7 +114,7 @@ ExactAmount ExactAmount::OfBinaryValue(double value)
         std::uint64_t power = 1;
         for (int i = 0; i < step; ++i)
             power *= 5;
-        amount.digits_ = MultiplyDigits(amount.digits_, power);
+        amount.digits_ = amount.digits_.Times(power);
         amount.exponent_ -= step;
         exponent += step;
     }
@@ -205,61 +128,58 @@ ExactAmount ExactAmount::Whole(long long value)
     amount.negative_ = value < 0;
     const unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    amount.digits_ = StripLeadingZeros(std::to_string(magnitude));
+    amount.digits_ = Natural::Of(magnitude);
     amount.Normalize();
     return amount;
 }
 
 void ExactAmount::Normalize()
 {
-    digits_ = StripLeadingZeros(digits_);
     // Factors 2 and 5 of the denominator become decimals; other factors that
     // divide the numerator cancel.
     for (const int factor : {2, 5}) {
         while (denominator_ % factor == 0) {
             denominator_ /= factor;
-            digits_ = MultiplyDigits(digits_, factor == 2 ? 5 : 2);
+            digits_ = digits_.Times(factor == 2 ? 5 : 2);
             --exponent_;
         }
     }
     for (long long factor = 3; factor <= denominator_; factor += 2) {
         while (denominator_ % factor == 0) {
             std::uint64_t remainder = 0;
-            const std::string quotient = DivideDigits(digits_, static_cast<std::uint64_t>(factor), remainder);
+            const Natural quotient = digits_.DividedBy(static_cast<std::uint64_t>(factor), remainder);
             if (remainder != 0)
                 break;
             digits_ = quotient;
             denominator_ /= factor;
         }
     }
-    if (digits_.empty()) {
+    if (digits_.IsZero()) {
         negative_ = false;
         exponent_ = 0;
         denominator_ = 1;
         return;
     }
-    while (digits_.back() == '0') {
-        digits_.pop_back();
-        ++exponent_;
-    }
+    exponent_ += digits_.StripTrailingZeros();
 }
 
 ExactAmount ExactAmount::operator+(const ExactAmount& other) const
 {
     // a/p + b/q = (a q + b p) / (p q)
-    std::string a = MultiplyDigits(digits_, static_cast<std::uint64_t>(other.denominator_));
-    std::string b = MultiplyDigits(other.digits_, static_cast<std::uint64_t>(denominator_));
+    // Sums of decimals, the common case, keep a denominator of 1.
+    Natural a = other.denominator_ == 1 ? digits_ : digits_.Times(static_cast<std::uint64_t>(other.denominator_));
+    Natural b = denominator_ == 1 ? other.digits_ : other.digits_.Times(static_cast<std::uint64_t>(denominator_));
     ExactAmount sum;
     sum.exponent_ = Align(a, exponent_, b, other.exponent_);
     sum.denominator_ = denominator_ * other.denominator_;
     if (negative_ == other.negative_) {
-        sum.digits_ = AddDigits(a, b);
+        sum.digits_ = a + b;
         sum.negative_ = negative_;
-    } else if (CompareDigits(a, b) >= 0) {
-        sum.digits_ = SubtractDigits(a, b);
+    } else if (a >= b) {
+        sum.digits_ = a - b;
         sum.negative_ = negative_;
     } else {
-        sum.digits_ = SubtractDigits(b, a);
+        sum.digits_ = b - a;
         sum.negative_ = other.negative_;
     }
     sum.Normalize();
@@ -283,7 +203,7 @@ ExactAmount ExactAmount::TimesPerMille(int perMille) const
         product.negative_ = !product.negative_;
         perMille = -perMille;
     }
-    product.digits_ = MultiplyDigits(digits_, static_cast<std::uint64_t>(perMille));
+    product.digits_ = digits_.Times(static_cast<std::uint64_t>(perMille));
     product.exponent_ -= 3;
     product.Normalize();
     return product;
@@ -312,25 +232,21 @@ ExactAmount ExactAmount::RoundedTo(int decimals) const
     rounded.negative_ = negative_;
     // |value| x 10^decimals, split into its whole part and the rest.
     const int shift = exponent_ + decimals;
-    std::string scaled;  // whole part of digits x 10^shift / denominator
+    Natural scaled;  // whole part of digits x 10^shift / denominator
     bool up = false;
     const auto denominator = static_cast<std::uint64_t>(denominator_);
     std::uint64_t remainder = 0;
     if (shift >= 0) {
-        scaled = DivideDigits(digits_ + std::string(static_cast<std::size_t>(shift), '0'), denominator, remainder);
-        up = 2 * remainder >= denominator && remainder != 0;
+        scaled = digits_.TimesPowerOfTen(shift).DividedBy(denominator, remainder);
+        up = 2 * static_cast<unsigned __int128>(remainder) >= denominator && remainder != 0;
     } else {
-        const std::string quotient = DivideDigits(digits_, denominator, remainder);
-        const auto dropped = static_cast<std::size_t>(-shift);
         // The first dropped digit decides; with a denominator other than 1
         // the value is never exactly halfway.
-        const std::string padded = std::string(dropped > quotient.size() ? dropped - quotient.size() : 0, '0') + quotient;
-        scaled = padded.substr(0, padded.size() - dropped);
-        up = padded[padded.size() - dropped] >= '5';
+        scaled = DroppingDigits(digits_.DividedBy(denominator, remainder), -shift, up);
     }
     if (up)
-        scaled = AddDigits(scaled, "1");
-    rounded.digits_ = StripLeadingZeros(scaled);
+        scaled = scaled + Natural::Of(1);
+    rounded.digits_ = scaled;
     rounded.exponent_ = -decimals;
     rounded.Normalize();
     return rounded;
@@ -341,8 +257,8 @@ ExactAmount ExactAmount::RoundedHalfEven() const
     ExactAmount down = Abs().RoundedTo(0);
     // RoundedTo took halves away from zero; take the even one instead.
     if ((Abs() - down).Abs() == Whole(1).DividedBy(2) && down > Abs()) {
-        const char last = down.exponent_ > 0 ? '0' : down.digits_.back();
-        if ((last - '0') % 2 != 0)
+        const int last = down.exponent_ > 0 ? 0 : down.digits_.LastDigit();
+        if (last % 2 != 0)
             down = down - Whole(1);
     }
     return negative_ ? -down : down;
@@ -358,7 +274,7 @@ std::strong_ordering ExactAmount::operator<=>(const ExactAmount& other) const
 
 bool ExactAmount::operator==(const ExactAmount& other) const { return (*this <=> other) == 0; }
 
-bool ExactAmount::IsHalf() const { return denominator_ == 1 && exponent_ == -1 && digits_.back() == '5'; }
+bool ExactAmount::IsHalf() const { return denominator_ == 1 && exponent_ == -1 && digits_.LastDigit() == 5; }
 
 int ExactAmount::Decimals() const { return IsZero() || exponent_ >= 0 ? 0 : -exponent_; }
 
@@ -370,7 +286,7 @@ std::string ExactAmount::Written(int roundTo, bool plain) const
 {
     if (IsZero())
         return "0";
-    std::string digits = digits_;
+    Natural value = digits_;
     int exponent = exponent_;
     if (denominator_ != 1) {
         // digits x 10^exponent / denominator to `roundTo` decimals, half away
@@ -381,29 +297,20 @@ std::string ExactAmount::Written(int roundTo, bool plain) const
         std::uint64_t remainder = 0;
         bool up = false;
         if (shift >= 0) {
-            digits = DivideDigits(digits + std::string(static_cast<std::size_t>(shift), '0'), denominator, remainder);
-            up = 2 * remainder > denominator;
+            value = value.TimesPowerOfTen(shift).DividedBy(denominator, remainder);
+            up = 2 * static_cast<unsigned __int128>(remainder) > denominator;
         } else {
             // floor(d / (den x 10^s)) is floor(d / den) without its last s digits.
-            const std::string quotient = DivideDigits(digits, denominator, remainder);
-            const auto dropped = static_cast<std::size_t>(-shift);
-            if (quotient.size() >= dropped) {
-                digits = quotient.substr(0, quotient.size() - dropped);
-                up = quotient[quotient.size() - dropped] >= '5';
-            } else {
-                digits.clear();
-            }
+            value = DroppingDigits(value.DividedBy(denominator, remainder), -shift, up);
         }
         if (up)
-            digits = AddDigits(digits, "1");
+            value = value + Natural::Of(1);
         exponent = -roundTo;
-        if (digits.empty())
+        if (value.IsZero())
             return "0";
-        while (digits.back() == '0') {
-            digits.pop_back();
-            ++exponent;
-        }
+        exponent += value.StripTrailingZeros();
     }
+    const std::string digits = value.Digits();
 
     std::string text = negative_ ? "-" : "";
     const int count = static_cast<int>(digits.size());

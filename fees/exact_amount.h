@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fees/natural.h"
+
 #include <compare>
 #include <optional>
 #include <string>
@@ -46,7 +48,7 @@ public:
     std::strong_ordering operator<=>(const ExactAmount& other) const;
     bool operator==(const ExactAmount& other) const;
 
-    bool IsZero() const { return digits_.empty(); }
+    bool IsZero() const { return digits_.IsZero(); }
     bool IsWhole() const { return denominator_ == 1 && exponent_ >= 0; }
     bool IsNegative() const { return negative_; }
     // The value ends in decimals (its denominator is 1).
@@ -66,9 +68,9 @@ public:
 
 private:
     // numerator = (negative_ ? -1 : 1) * digits_ * 10^exponent_, where digits_
-    // are decimal digits with neither leading nor trailing zeros ("" is 0).
+    // has no trailing decimal zero (or is 0).
     bool negative_ = false;
-    std::string digits_;
+    Natural digits_;
     int exponent_ = 0;
     long long denominator_ = 1;
 

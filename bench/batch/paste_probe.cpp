@@ -74,7 +74,11 @@ int main(int argc, char **argv)
     clock.start();
     if (batch) {
         QEventLoop loop;
-        QObject::connect(&window, &batch::BatchWindow::workFinished, &loop, &QEventLoop::quit);
+        // The table shows the rows once read; their totals follow beside it.
+        QObject::connect(window.model(), &QAbstractItemModel::modelReset, &loop, [&] {
+            if (window.model()->rowCount() == rows)
+                loop.quit();
+        });
         window.pasteText(text);
         if (window.model()->rowCount() != rows)
             loop.exec();

@@ -350,11 +350,15 @@ private slots:
         QCOMPARE(cell(*window, 0, Fee), QStringLiteral("3300"));
         QCOMPARE(summary->text(), oneRow);
 
-        // The rows show at once, while the totals are still being added up;
-        // the totals follow once the work is let go.
+        // The text is read beside the window, then the rows show while the
+        // totals are still being added up; the totals follow once the work
+        // is let go.
         finished.clear();
         pasteByKeys(amountsBlock(100000));
-        QCOMPARE(window->model()->rowCount(), 100000);
+        QCOMPARE(window->model()->rowCount(), 1);
+        gate->release();
+        QTRY_COMPARE_WITH_TIMEOUT(window->model()->rowCount(), 100000, 60000);
+        QVERIFY(finished.isEmpty());
         QCOMPARE(cell(*window, 99999, Amount), QString::number(10000 + 99999 * 37));
         QCOMPARE(summary->text(), QStringLiteral("共 100000 行，正在合计……"));
         gate->release();

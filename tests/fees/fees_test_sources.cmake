@@ -9,6 +9,7 @@ set(QUORVEL_FEES_TEST_SOURCES
   exact_amount_test.cpp
   fee_explanation_test.cpp
   locale_test.cpp
+  natural_test.cpp
   number_text_test.cpp
   property_case_fee_test.cpp
   read_amount_test.cpp

@@ -49,6 +49,8 @@ namespace {
 
 // Below this many rows, work is done at once: it takes no noticeable time.
 constexpr qsizetype kRowsDoneAtOnce = 2000;
+// A pasted text this long (some 5000 rows) is read beside the window.
+constexpr qsizetype kCharactersReadAtOnce = 100 * 1024;
 // Work that has run this long shows its progress and a cancel button.
 constexpr qint64 kShowProgressAfterMs = 500;
 constexpr int kRowsMeasured = 60;
@@ -143,7 +145,10 @@ BatchWindow::BatchWindow(QWidget *parent)
         const std::function<void(bool)> finished = std::move(m_finished);
         if (finished)
             finished(completed);
-        emit workFinished();
+        // A step that started the next one (reading a paste, then its
+        // totals) has not finished the work.
+        if (!busy())
+            emit workFinished();
     });
     updateSummary();
     m_table->setFocus();
@@ -224,8 +229,25 @@ void BatchWindow::pasteText(const QString &text)
 {
     if (busy() || text.trimmed().isEmpty())
         return;
-    const sheets::BatchInput input = sheets::readBatchText(text);
-    fill(input, unitLineOf(input));
+    if (text.size() < kCharactersReadAtOnce) {
+        const sheets::BatchInput input = sheets::readBatchText(text);
+        fill(input, unitLineOf(input));
+        return;
+    }
+    // A long text is read beside the window too; its rows show once read,
+    // and a cancel leaves the table as it was.
+    auto input = std::make_shared<sheets::BatchInput>();
+    run(
+        1,
+        [text, input](std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
+            *input = sheets::readBatchText(text);
+            done.store(1);
+            return !cancel.load();
+        },
+        [this, input](bool completed) {
+            if (completed)
+                fill(*input, unitLineOf(*input));
+        });
 }
 
 QString BatchWindow::unitLineOf(const sheets::BatchInput &input)
