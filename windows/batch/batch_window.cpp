@@ -5,6 +5,7 @@
 #include "explain/explanation_window.h"
 #include "explain/save_dialogs.h"
 #include "explain/sheet_files.h"
+#include "explain/pdf_text_layer.h"
 #include "explain/sheet_pages.h"
 #include "resources/app_identity.h"
 #include "sheets/batch_files.h"
@@ -478,9 +479,25 @@ bool BatchWindow::exportPdf(const QString &path)
         return false;
     auto reason = std::make_shared<QString>();
     return runOnSheet(
-        [path, reason](const QTextDocument &sheet, const std::function<bool(int, int)> &nextPage) {
-            return explain::writeSheetPdf(sheet, explain::sheetPageLayout(QPageLayout::Landscape), path, reason.get(),
-                                          nextPage);
+        [path, reason](const BatchSheet &sheet, const std::function<bool(qsizetype)> &measured,
+                       const std::function<bool(int, int)> &nextPage) {
+            return explain::writePaintedPdf(
+                sheet.title(), explain::sheetPageLayout(QPageLayout::Landscape), path, reason.get(),
+                [&](QPagedPaintDevice *device, bool &stopped) {
+                    return sheet.paint(
+                        device,
+                        [&](int page, int pages) {
+                            stopped = !nextPage(page, pages);
+                            return !stopped;
+                        },
+                        [&](qsizetype step) {
+                            stopped = !measured(step);
+                            return !stopped;
+                        });
+                },
+                [&](const QByteArray &pdf) {
+                    return explain::withIdeographsForRadicals(pdf, sheet.drawnCharacters(), sheet.fonts());
+                });
         },
         [this, path, reason](bool completed) {
             // A cancel leaves no reason: nothing to tell.
@@ -526,14 +543,18 @@ void BatchWindow::print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     runOnSheet(
-        [printer](const QTextDocument &sheet, const std::function<bool(int, int)> &nextPage) {
-            return explain::printSheet(sheet, printer.get(), [&](int page, int pages) {
-                       if (nextPage(page, pages))
-                           return true;
-                       // Nothing of a cancelled printout reaches the printer.
-                       printer->abort();
-                       return false;
-                   }) > 0;
+        [printer](const BatchSheet &sheet, const std::function<bool(qsizetype)> &measured,
+                  const std::function<bool(int, int)> &nextPage) {
+            return sheet.paint(
+                       printer.get(),
+                       [&](int page, int pages) {
+                           if (nextPage(page, pages))
+                               return true;
+                           // Nothing of a cancelled printout reaches the printer.
+                           printer->abort();
+                           return false;
+                       },
+                       measured) > 0;
         },
         [this, printer](bool completed) {
             // A cancel is not a failure: nothing to tell.
@@ -611,12 +632,12 @@ bool BatchWindow::runOnRows(qsizetype rows, qsizetype total, Work work, std::fun
 
 bool BatchWindow::runOnSheet(SheetOutput output, std::function<void(bool)> finished)
 {
-    // The rows are computed, then put in the sheet, then painted page by
-    // page: a third of the progress bar each.
+    // The rows are computed, then measured (twice as many steps), then
+    // painted page by page: a quarter of the progress bar each.
     const BatchModel::Contents &contents = m_model->contents();
     const qsizetype count = contents.inputs.size();
     return runOnRows(
-        count, 3 * count,
+        count, 4 * count,
         [inputs = contents.inputs, type = contents.defaultType, unit = contents.unitPower, output = std::move(output),
          made = QDateTime::currentDateTime(), count,
          totals = m_model->totals()](std::atomic<qsizetype> &done, const std::atomic<bool> &cancel) {
@@ -628,17 +649,19 @@ bool BatchWindow::runOnSheet(SheetOutput output, std::function<void(bool)> finis
                 rows.append(sheets::computeRow(input, type, unit));
                 done.store(rows.size());
             }
-            const std::unique_ptr<QTextDocument> sheet = buildBatchSheet(rows, totals, made, [&](qsizetype row) {
-                done.store(count + row);
-                return !cancel.load();
-            });
-            if (!sheet)
-                return false;
+            const BatchSheet sheet(rows, totals, made);
             rows.clear();
-            return output(*sheet, [&](int page, int pages) {
-                done.store(2 * count + count * page / std::max(pages, 1));
-                return !cancel.load();
-            });
+            const qsizetype steps = std::max<qsizetype>(sheet.measuringSteps(), 1);
+            return output(
+                sheet,
+                [&](qsizetype step) {
+                    done.store(count + 2 * count * step / steps);
+                    return !cancel.load();
+                },
+                [&](int page, int pages) {
+                    done.store(3 * count + count * page / std::max(pages, 1));
+                    return !cancel.load();
+                });
         },
         std::move(finished));
 }

@@ -20,12 +20,13 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableView;
-class QTextDocument;
 class QTimer;
 class QToolBar;
 
 
 namespace batch {
+
+class BatchSheet;
 
 
 // "批量计算": many cases at once. Cells pasted from a spreadsheet (Ctrl+V) or
@@ -92,10 +93,11 @@ private:
     // Work on `rows` rows: beside the window as run() does, or at once when
     // they are few. Returns false only when work done at once failed.
     bool runOnRows(qsizetype rows, qsizetype total, Work work, std::function<void(bool)> finished);
-    // The table laid out as a sheet (buildBatchSheet) beside the window and
-    // given there to `output`, which gets the sheet and a page callback that
-    // says whether to go on.
-    using SheetOutput = std::function<bool(const QTextDocument &, const std::function<bool(int, int)> &nextPage)>;
+    // The table made a sheet (BatchSheet) beside the window and given there
+    // to `output`, which gets the sheet and the callbacks to pass to its
+    // painting, which say whether to go on.
+    using SheetOutput = std::function<bool(const BatchSheet &, const std::function<bool(qsizetype)> &measured,
+                                           const std::function<bool(int, int)> &nextPage)>;
     bool runOnSheet(SheetOutput output, std::function<void(bool)> finished);
     void cancel();
     // Writes the rows to `path` with `writer` beside the window.

@@ -23,22 +23,27 @@ bool isRadical(uint code) { return code >= kFirstRadical && code <= kLastRadical
 
 // The fonts the sheet's text is drawn with, as the font system resolves
 // them for Chinese text.
-QList<QRawFont> sheetFonts(const QTextDocument &sheet)
+QList<QRawFont> rawFonts(const QList<QFont> &given)
 {
     QSet<QString> seen;
     QList<QRawFont> fonts;
-    auto add = [&](const QFont &font) {
+    for (const QFont &font : given) {
         const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
         const QString key = raw.familyName() + u'/' + raw.styleName();
         if (raw.isValid() && !seen.contains(key)) {
             seen.insert(key);
             fonts << raw;
         }
-    };
-    add(sheet.defaultFont());
+    }
+    return fonts;
+}
+
+QList<QFont> sheetFonts(const QTextDocument &sheet)
+{
+    QList<QFont> fonts{sheet.defaultFont()};
     for (QTextBlock block = sheet.begin(); block.isValid(); block = block.next())
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-            add(fragment.fragment().charFormat().font());
+            fonts << fragment.fragment().charFormat().font();
     return fonts;
 }
 
@@ -189,12 +194,21 @@ QByteArray withIdeographsForRadicals(QByteArray pdf, const QTextDocument &sheet)
         return pdf;
     // Only the sheet's own characters, its page numbers with them: an
     // ideograph it draws, for a radical it does not.
-    const QString text = sheet.toPlainText() + pageNumberText(1, 2);
     QSet<char16_t> drawn;
-    for (const QChar c : text)
+    for (const QChar c : sheet.toPlainText())
+        drawn.insert(c.unicode());
+    return withIdeographsForRadicals(std::move(pdf), drawn, sheetFonts(sheet));
+}
+
+QByteArray withIdeographsForRadicals(QByteArray pdf, const QSet<char16_t> &sheetText, const QList<QFont> &fonts)
+{
+    if (!pdf.contains("begincmap"))
+        return pdf;
+    QSet<char16_t> drawn = sheetText;
+    for (const QChar c : pageNumberText(1, 2))
         drawn.insert(c.unicode());
     QHash<char16_t, char16_t> ideographs;
-    const QHash<char16_t, char16_t> shared = ideographsForRadicals(sheetFonts(sheet));
+    const QHash<char16_t, char16_t> shared = ideographsForRadicals(rawFonts(fonts));
     for (auto it = shared.constBegin(); it != shared.constEnd(); ++it)
         if (drawn.contains(it.value()) && !drawn.contains(it.key()))
             ideographs.insert(it.key(), it.value());

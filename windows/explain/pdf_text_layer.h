@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QSet>
 
+class QFont;
 class QTextDocument;
 
 namespace explain {
@@ -23,6 +26,9 @@ namespace explain {
 // codes, so the file keeps its length and every offset in it; a PDF without
 // such maps comes back unchanged.
 QByteArray withIdeographsForRadicals(QByteArray pdf, const QTextDocument &sheet);
+// The same for a sheet painted without a document: `drawn` holds every
+// character it draws, `fonts` every font it draws them with.
+QByteArray withIdeographsForRadicals(QByteArray pdf, const QSet<char16_t> &drawn, const QList<QFont> &fonts);
 
 // The mend itself, with the ideograph for each radical given: the
 // destination of every one-glyph entry (a bfchar pair, an entry of a

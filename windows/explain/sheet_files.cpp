@@ -21,6 +21,20 @@ bool writeSheetPdf(const QTextDocument &sheet, const QString &path, QString *rea
 bool writeSheetPdf(const QTextDocument &sheet, const QPageLayout &paper, const QString &path, QString *reason,
                    const std::function<bool(int, int)> &nextPage)
 {
+    return writePaintedPdf(
+        sheet.metaInformation(QTextDocument::DocumentTitle), paper, path, reason,
+        [&](QPagedPaintDevice *device, bool &stopped) {
+            return printSheet(sheet, device, [&](int page, int pages) {
+                stopped = nextPage && !nextPage(page, pages);
+                return !stopped;
+            });
+        },
+        [&](const QByteArray &pdf) { return withIdeographsForRadicals(pdf, sheet); });
+}
+
+bool writePaintedPdf(const QString &title, const QPageLayout &paper, const QString &path, QString *reason,
+                     const PaintPages &paint, const std::function<QByteArray(const QByteArray &)> &mend)
+{
     bool stopped = false;
     const bool written = sheets::writeAtomically(path, [&](QIODevice &file) {
         // Made in memory first, so that its text layer can be mended before a
@@ -30,17 +44,14 @@ bool writeSheetPdf(const QTextDocument &sheet, const QPageLayout &paper, const Q
         bool written = false;
         {
             QPdfWriter pdf(&made);
-            pdf.setTitle(sheet.metaInformation(QTextDocument::DocumentTitle));
+            pdf.setTitle(title);
             pdf.setCreator(QStringLiteral("Quorvel"));
             pdf.setPageLayout(paper);
-            written = printSheet(sheet, &pdf, [&](int page, int pages) {
-                stopped = nextPage && !nextPage(page, pages);
-                return !stopped;
-            }) > 0;
+            written = paint(&pdf, stopped) > 0;
         }  // the writer finishes the PDF here
         if (!written)
             return false;
-        const QByteArray bytes = withIdeographsForRadicals(made.data(), sheet);
+        const QByteArray bytes = mend(made.data());
         return file.write(bytes) == bytes.size();
     }, reason);
     if (stopped && reason)

@@ -4,8 +4,10 @@
 
 #include <functional>
 
+class QByteArray;
 class QImage;
 class QPageLayout;
+class QPagedPaintDevice;
 class QTextDocument;
 
 namespace explain {
@@ -19,6 +21,13 @@ bool writeSheetPdf(const QTextDocument &sheet, const QString &path, QString *rea
 // no file and no reason.
 bool writeSheetPdf(const QTextDocument &sheet, const QPageLayout &paper, const QString &path, QString *reason,
                    const std::function<bool(int page, int pages)> &nextPage = {});
+// The same for a sheet painted by `paint` on the PDF's pages: it returns the
+// number of pages, 0 where it could not paint or was stopped, and then sets
+// `stopped` (no file, no reason). `mend` gives the finished PDF its text
+// layer (withIdeographsForRadicals).
+using PaintPages = std::function<int(QPagedPaintDevice *device, bool &stopped)>;
+bool writePaintedPdf(const QString &title, const QPageLayout &paper, const QString &path, QString *reason,
+                     const PaintPages &paint, const std::function<QByteArray(const QByteArray &)> &mend);
 bool writeSheetPicture(const QImage &picture, const QString &path, QString *reason);
 
 // Gives the PDF of the sheet that a printer wrote to `path` ("打印…" to a

@@ -43,16 +43,12 @@ int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device, const std:
     QPainter painter;
     if (!painter.begin(device))
         return 0;
-    const int dpi = device->logicalDpiY();
-    const QRectF paper = device->pageLayout().paintRectPixels(dpi);
-    const qreal footer = kFooterMm / 25.4 * dpi;
-    const qreal pageHeight = paper.height() - footer;
-    std::unique_ptr<QTextDocument> laid = layOut(sheet, device, paper.width());
-    laid->setPageSize(QSizeF(paper.width(), pageHeight));
+    const QRectF body = sheetBodyRect(device);
+    const qreal pageHeight = body.height();
+    std::unique_ptr<QTextDocument> laid = layOut(sheet, device, body.width());
+    laid->setPageSize(body.size());
     const int pages = laid->pageCount();
 
-    QFont numberFont = sheet.defaultFont();
-    numberFont.setPointSizeF(9);
     for (int page = 0; page < pages; ++page) {
         if (nextPage && !nextPage(page, pages)) {
             painter.end();
@@ -60,7 +56,7 @@ int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device, const std:
         }
         if (page > 0)
             device->newPage();
-        const QRectF visible(0, page * pageHeight, paper.width(), pageHeight);
+        const QRectF visible(0, page * pageHeight, body.width(), pageHeight);
         painter.save();
         painter.translate(0, -visible.top());
         painter.setClipRect(visible);
@@ -69,12 +65,7 @@ int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device, const std:
         context.palette.setColor(QPalette::Text, Qt::black);
         laid->documentLayout()->draw(&painter, context);
         painter.restore();
-        if (pages > 1) {
-            painter.setFont(QFont(numberFont, device));
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(0, pageHeight, paper.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,
-                             pageNumberText(page + 1, pages));
-        }
+        paintPageNumber(painter, device, sheet.defaultFont(), page + 1, pages);
     }
     painter.end();
     return pages;
@@ -83,6 +74,29 @@ int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device, const std:
 QString pageNumberText(int page, int pages)
 {
     return QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(pages);
+}
+
+QRectF sheetBodyRect(QPagedPaintDevice *device)
+{
+    const int dpi = device->logicalDpiY();
+    const QRectF paper = device->pageLayout().paintRectPixels(dpi);
+    return QRectF(0, 0, paper.width(), paper.height() - kFooterMm / 25.4 * dpi);
+}
+
+void paintPageNumber(QPainter &painter, QPagedPaintDevice *device, const QFont &family, int page, int pages)
+{
+    if (pages <= 1)
+        return;
+    const QRectF body = sheetBodyRect(device);
+    const qreal footer = kFooterMm / 25.4 * device->logicalDpiY();
+    QFont numberFont = family;
+    numberFont.setPointSizeF(9);
+    painter.save();
+    painter.setFont(QFont(numberFont, device));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, body.height(), body.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,
+                     pageNumberText(page, pages));
+    painter.restore();
 }
 
 QImage sheetPicture(const QTextDocument &sheet, qreal devicePixelRatio)

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+class QFont;
 class QPagedPaintDevice;
+class QPainter;
 class QTextDocument;
 
 namespace explain {
@@ -25,6 +27,14 @@ int printSheet(const QTextDocument &sheet, QPagedPaintDevice *device,
 
 // "第 1 页，共 2 页": the number under a page of a sheet of several pages.
 QString pageNumberText(int page, int pages);
+
+// Where a sheet's text goes on each page of `device`: the paper's printable
+// area less the room for the page number under it, in device pixels, from
+// the painter's origin.
+QRectF sheetBodyRect(QPagedPaintDevice *device);
+// Paints page `page` (from 1) of `pages` under the body, in 9 points of
+// `family`'s font; nothing for a sheet of one page.
+void paintPageNumber(QPainter &painter, QPagedPaintDevice *device, const QFont &family, int page, int pages);
 
 // The sheet as one picture, as wide as the paper and as tall as its text with
 // the paper's margins, at `devicePixelRatio` device pixels to the pixel of a
