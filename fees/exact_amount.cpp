@@ -266,6 +266,19 @@ ExactAmount ExactAmount::RoundedHalfEven() const
 
 std::strong_ordering ExactAmount::operator<=>(const ExactAmount& other) const
 {
+    // Decimals, the common case: the signs, then the digits brought to one
+    // exponent, decide without forming the difference.
+    if (denominator_ == 1 && other.denominator_ == 1) {
+        if (IsZero() || other.IsZero() || negative_ != other.negative_) {
+            const int self = IsZero() ? 0 : (negative_ ? -1 : 1);
+            const int that = other.IsZero() ? 0 : (other.negative_ ? -1 : 1);
+            return self <=> that;
+        }
+        Natural a = digits_;
+        Natural b = other.digits_;
+        Align(a, exponent_, b, other.exponent_);
+        return negative_ ? b <=> a : a <=> b;
+    }
     const ExactAmount difference = *this - other;
     if (difference.IsZero())
         return std::strong_ordering::equal;

@@ -31,6 +31,7 @@ ExactRange Same(const ExactAmount& value) { return {value, value}; }
 Explanation WithInput(std::string_view typed)
 {
     Explanation explanation;
+    explanation.steps.reserve(8);  // the longest schedule's bands, a share and a cap
     explanation.typed = std::string(typed);
     explanation.reading = ReadLeadingAmount(typed);
     const std::optional<ExactAmount> digits = ExactAmount::FromDecimal(typed);

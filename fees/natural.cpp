@@ -231,8 +231,12 @@ Natural Natural::Times(std::uint64_t factor) const
     if (factor == 0 || IsZero())
         return {};
     if (big_.empty()) {
+        // Within 64 bits the product cannot overflow 128 bits.
         u128 product = 0;
-        if (!__builtin_mul_overflow(small_, static_cast<u128>(factor), &product) && product < kSmallLimit) {
+        const bool fits = FitsSixtyFour(small_)
+                              ? (product = static_cast<u128>(static_cast<std::uint64_t>(small_)) * factor, true)
+                              : !__builtin_mul_overflow(small_, static_cast<u128>(factor), &product);
+        if (fits && product < kSmallLimit) {
             Natural number;
             number.small_ = product;
             return number;
@@ -248,9 +252,14 @@ Natural Natural::TimesPowerOfTen(int power) const
     if (IsZero() || power <= 0)
         return *this;
     if (big_.empty() && power < kSmallDigits) {
+        const u128 scale = kPowersOfTen[static_cast<std::size_t>(power)];
         u128 product = 0;
-        if (!__builtin_mul_overflow(small_, kPowersOfTen[static_cast<std::size_t>(power)], &product)
-            && product < kSmallLimit) {
+        const bool fits = FitsSixtyFour(small_) && power <= kLimbDigits
+                              ? (product = static_cast<u128>(static_cast<std::uint64_t>(small_))
+                                           * static_cast<std::uint64_t>(scale),
+                                 true)
+                              : !__builtin_mul_overflow(small_, scale, &product);
+        if (fits && product < kSmallLimit) {
             Natural number;
             number.small_ = product;
             return number;

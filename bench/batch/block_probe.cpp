@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPrintDialog>
@@ -145,6 +147,16 @@ int main(int argc, char **argv)
     QObject::connect(&answer, &QTimer::timeout, &window, [&] {
         if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
             answer.stop();
+            // The dialog sets the printer from its own choices when it is
+            // accepted: choose its print-to-file entry and the file there.
+            if (auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"))) {
+                for (int i = 0; i < printers->count(); ++i) {
+                    if (printers->itemText(i).contains(QStringLiteral("PDF")))
+                        printers->setCurrentIndex(i);
+                }
+            }
+            if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+                file->setText(printed);
             dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
             dialog->printer()->setOutputFileName(printed);
             std::printf("%-12s %6lld %8s  (opening the print dialog)\n", "打印…", static_cast<long long>(watch.stop()),
