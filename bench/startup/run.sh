@@ -13,6 +13,8 @@ probe=$bin/bench_map_probe
 run() {
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     probe=$1; rounds=$2; shift 2
+    # The display may still be starting when the shell does.
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     for program in "$@"; do "$probe" "$program" >/dev/null; done   # warm the page and font caches
     for ((i = 0; i < rounds; i++)); do
       for program in "$@"; do echo "$program $("$probe" "$program")"; done
