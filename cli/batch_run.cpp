@@ -3,8 +3,10 @@
 #include "batch_stream.h"
 #include "case_json.h"
 #include "console.h"
+#include "workbook_module.h"
 #include "sheets/atomic_file.h"
 #include "sheets/batch_files.h"
+#include "sheets/batch_workbook.h"
 #include "sheets/batch_row.h"
 #include "sheets/batch_table.h"
 #include "sheets/case_type_reading.h"
@@ -269,9 +271,9 @@ int runBatch(const Options &options)
                      + u'\n');
             return kExitUsage;
         }
-        written = sheets::writeBatchWorkbook(
+        written = writeWorkbookThroughModule(
             options.output,
-            [&](sheets::BatchWorkbook &book) {
+            [&](sheets::WorkbookRows &book) {
                 // The totals row's exact sums, added up once as the rows go by.
                 sheets::BatchTotals totals;
                 BatchSink sink;

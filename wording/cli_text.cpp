@@ -101,6 +101,11 @@ QString cliFileMissingReason() { return QStringLiteral("文件不存在。"); }
 
 QString cliNoReadPermissionReason() { return QStringLiteral("没有读取它的权限。"); }
 
+QString cliWorkbookModuleMissingReason(const QString &module, const QString &error)
+{
+    return QStringLiteral("程序的组成部分“%1”缺失或已损坏（%2），请重新安装本程序").arg(module, error);
+}
+
 QString cliUnwritableFileText(const QString &path, const QString &reason)
 {
     return QStringLiteral("无法写入文件“%1”：%2。").arg(path, reason);

@@ -31,6 +31,9 @@ QString cliIsDirectoryText(const QString &path);
 QString cliFileMissingReason();
 QString cliNoReadPermissionReason();
 QString cliUnwritableFileText(const QString &path, const QString &reason);
+// Why a workbook cannot be written where the program's workbook module is
+// missing or broken; `error` is the loader's.
+QString cliWorkbookModuleMissingReason(const QString &module, const QString &error);
 // quorvel-fees reads a batch as it comes and cannot go back: a later line
 // that contradicts the encoding or separator its first lines chose stops it.
 QString cliEncodingChangedText(const QString &path, qint64 line, qint64 byte, int value, const QString &encoding);

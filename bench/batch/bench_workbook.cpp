@@ -3,6 +3,7 @@
 // Prints "ratio workbook/bare = X.XX" after the runs (target: <= 1.10).
 #include "ratio_reporter.h"
 #include "sheets/batch_files.h"
+#include "sheets/batch_workbook.h"
 #include "sheets/batch_row.h"
 #include "sheets/batch_table.h"
 #include "wording/batch_text.h"

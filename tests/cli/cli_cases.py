@@ -10,6 +10,7 @@ import json
 import os
 import resource
 import signal
+import shutil
 import stat
 import subprocess
 import sys
@@ -435,6 +436,41 @@ def writes():
         with open(log, "rb") as file:
             check("-o /dev/stdout >> log", (done.returncode, file.read()),
                   (1, b"earlier line\n" + expected_bytes("tsv")), "run")
+
+        workbook_module(folder)
+
+
+def loaded_libraries(arguments):
+    """The shared objects the dynamic loader maps for a run."""
+    done = subprocess.run([PROGRAM, *arguments], capture_output=True, env={**ENV, "LD_DEBUG": "files"},
+                          stdin=subprocess.DEVNULL, timeout=300)
+    return done.returncode, done.stderr.decode("utf-8", "replace")
+
+
+def workbook_module(folder):
+    """libxlsxwriter is mapped only by a run that writes a workbook, through
+    the module beside the program; without the module a workbook is refused
+    with its name and nothing is written."""
+    book = os.path.join(folder, "module.xlsx")
+    for name, arguments, wanted in (("one case", ["财产案件", "1337500"], False),
+                                    ("TSV batch", ["--batch", MIXED], False),
+                                    ("workbook", ["--batch", MIXED, "-o", book], True)):
+        code, trace = loaded_libraries(arguments)
+        check(f"{name}: libxlsxwriter mapped", (code in (0, 1), "libxlsxwriter" in trace), (True, wanted), "run")
+    check("workbook through the module", os.path.exists(book), True, "written")
+    alone = os.path.join(folder, "alone")
+    os.mkdir(alone)
+    copy = os.path.join(alone, os.path.basename(PROGRAM))
+    shutil.copy2(PROGRAM, copy)
+    target = os.path.join(folder, "without-module.xlsx")
+    done = subprocess.run([copy, "--batch", MIXED, "-o", target], capture_output=True, env=ENV,
+                          stdin=subprocess.DEVNULL, timeout=300)
+    err = done.stderr.decode("utf-8")
+    check("workbook without the module", (done.returncode, os.path.exists(target),
+                                          f"无法写入文件“{target}”：程序的组成部分“" in err,
+                                          "quorvel-fees-workbook.so" in err, err.endswith("请重新安装本程序。\n")),
+          (2, False, True, True, True), "run")
+    shutil.rmtree(alone)
 
 
 def streaming():

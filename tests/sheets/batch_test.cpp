@@ -4,6 +4,7 @@
 #include "fees/fee_text.h"
 #include "fees/property_case_fee.h"
 #include "sheets/batch_files.h"
+#include "sheets/batch_workbook.h"
 #include "sheets/batch_row.h"
 #include "sheets/batch_table.h"
 #include "sheets/delimited_text.h"

@@ -9,6 +9,7 @@
 #include "explain/sheet_pages.h"
 #include "resources/app_identity.h"
 #include "sheets/batch_files.h"
+#include "sheets/batch_workbook.h"
 #include "sheets/batch_table.h"
 #include "sheets/delimited_text.h"
 #include "sheets/table_formats.h"
