@@ -1,5 +1,7 @@
 #include "wording/cli_text.h"
 
+#include "wording/batch_text.h"
+
 namespace wording {
 
 QString cliHelpText(const QString &program)
@@ -118,12 +120,13 @@ QString cliUnwritableOutputText(const QString &reason)
 
 QString cliEncodingChangedText(const QString &path, qint64 line, qint64 byte, int value, const QString &encoding)
 {
-    return QStringLiteral("无法读取文件“%1”：第 %2 行第 %3 个字节（\\x%4）不是 %5 编码的文字，而前面的行是按 %5 读出的。"
+    // The byte as every other message shows one (\xFF).
+    return QStringLiteral("无法读取文件“%1”：第 %2 行第 %3 个字节（%4）不是 %5 编码的文字，而前面的行是按 %5 读出的。"
                           "请把整个文件存成同一种编码，如 UTF-8。")
         .arg(path)
         .arg(line)
         .arg(byte)
-        .arg(value, 2, 16, QChar(u'0'))
+        .arg(shownByte(static_cast<unsigned char>(value)))
         .arg(encoding);
 }
 

@@ -515,6 +515,18 @@ def streaming():
                   "nothing but the reasons of rows read")
             check(f"head -1 {form}", err.count("\n") < 250000, True, "stopped before the end")
 
+        # A byte past the first 64 KiB that is not the encoding those lines
+        # chose stops the run there, with its line and byte.
+        changed = os.path.join(folder, "changed.tsv")
+        with open(changed, "wb") as file:
+            file.write("案件类型\t标的额\n".encode() + "财产案件\t1337500\n".encode() * 5000
+                       + "财产案件\t13".encode() + b"\xff" + b"7500\n")
+        out, err, code = run_bytes(["--batch", changed])
+        check("encoding changed after 64 KiB", (code, err),
+              (2, f"无法读取文件“{changed}”：第 5002 行第 16 个字节（\\xFF）不是 UTF-8 编码的文字，"
+                  "而前面的行是按 UTF-8 读出的。请把整个文件存成同一种编码，如 UTF-8。\n"), "stopped")
+        os.remove(changed)
+
         # A sheet holds 1 048 576 rows with the titles and totals: one case
         # more is refused before anything is written.
         for cases, status in ((1048574, None), (1048575, 2)):
