@@ -114,26 +114,25 @@ public:
         return true;
     }
 
-    bool row(const sheets::RowResult &row, const fees::Explanation *explanation)
+    // `--format fee`: the fee as the window writes it, one a line; a
+    // refused row's line is empty, and so is a blank input line's.
+    bool feeRow(const sheets::RowResult &row)
     {
-        ++index_;
-        switch (format_) {
-        case Format::Jsonl:
-            return out_.write(QJsonDocument(batchRowObject(row, explanation)).toJson(QJsonDocument::Compact))
-                   && out_.write(QByteArrayView("\n"));
-        case Format::Fee:
-            // The fee as the window writes it, one a line; a refused row's
-            // line is empty, and so is a blank input line's.
-            if (!blankLinesTo(row.line))
-                return false;
-            nextLine_ = row.line + 1;
-            return out_.write(row.computed() ? row.feeText.toUtf8() + '\n' : QByteArray("\n"));
-        case Format::Tsv:
-        case Format::Csv: break;
-        }
-        return out_.write(sheets::batchRowLine(row, index_, separator(), lineEnd_));
+        if (!blankLinesTo(row.line))
+            return false;
+        nextLine_ = row.line + 1;
+        return out_.write(row.computed() ? row.feeText.toUtf8() + '\n' : QByteArray("\n"));
     }
 
+    // A row's line in TSV, CSV or JSON Lines, which depends on that row
+    // alone: made beside the others' (BatchSink::line).
+    QByteArray lineOf(const sheets::RowResult &row, const fees::Explanation *explanation, int index) const
+    {
+        if (format_ == Format::Jsonl)
+            return QJsonDocument(batchRowObject(row, explanation)).toJson(QJsonDocument::Compact) + '\n';
+        return sheets::batchRowLine(row, index, separator(), lineEnd_);
+    }
+    bool lines(QByteArrayView lines) { return out_.write(lines); }
     bool fees(QByteArrayView lines) { return out_.write(lines); }
     void firstLine(int line) { nextLine_ = line; }
     // The blank lines at the end of the input.
@@ -153,7 +152,6 @@ private:
     Output &out_;
     Format format_;
     QStringView lineEnd_;
-    int index_ = 0;
     int nextLine_ = 1;
 };
 
@@ -175,10 +173,20 @@ bool streamText(BatchStream &stream, Output &out, const Options &options, bool t
     TextRows rows(out, options.format, toFile);
     BatchSink sink;
     sink.explained = options.format == Format::Jsonl;
-    sink.row = [&](const sheets::RowResult &row, const fees::Explanation *explanation) {
-        sayReasons(stream);
-        return rows.row(row, explanation);
-    };
+    if (options.format == Format::Fee) {
+        sink.row = [&](const sheets::RowResult &row, const fees::Explanation *) {
+            sayReasons(stream);
+            return rows.feeRow(row);
+        };
+    } else {
+        sink.line = [&](const sheets::RowResult &row, const fees::Explanation *explanation, int index) {
+            return rows.lineOf(row, explanation, index);
+        };
+        sink.lines = [&](QByteArrayView lines) {
+            sayReasons(stream);
+            return rows.lines(lines);
+        };
+    }
     if (options.format == Format::Fee) {
         sink.fees = [&](QByteArrayView fees) {
             sayReasons(stream);
@@ -247,11 +255,13 @@ int runBatch(const Options &options)
             options.output,
             [&](QIODevice &file) {
                 Output out(file);
-                int index = 0;
                 BatchSink sink;
-                sink.row = [&](const sheets::RowResult &row, const fees::Explanation *) {
+                sink.line = [](const sheets::RowResult &row, const fees::Explanation *, int index) {
+                    return sheets::batchRowLine(row, index, u',', u"\r\n");
+                };
+                sink.lines = [&](QByteArrayView lines) {
                     sayReasons(stream);
-                    return out.write(sheets::batchRowLine(row, ++index, u',', u"\r\n"));
+                    return out.write(lines);
                 };
                 if (!out.write(QByteArrayView(sheets::kUtf8ByteOrderMark))
                     || !out.write(sheets::batchTitlesLine(u',', u"\r\n")))

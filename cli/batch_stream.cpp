@@ -8,11 +8,17 @@
 #include <QIODevice>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace cli {
 namespace {
+
+// Runs of a part's rows computed side by side, at most.
+constexpr qsizetype kMostRuns = 8;
 
 // A part of the input: enough lines for the first part to show the text's
 // encoding, separator and columns, and small enough to stay in memory.
@@ -207,18 +213,62 @@ bool BatchStream::takeBlock(const QByteArray &block, const BatchSink &sink)
         rows = sheets::batchRows(records, 0, layout_, separator_);
     }
     records.clear();
-    fees::Explanation explanation;
-    for (const sheets::BatchRow &batchRow : rows) {
-        const sheets::RowResult row =
-            sheets::computeRow(batchRow, defaultType_, layout_.unitPower, sink.explained ? &explanation : nullptr);
-        if (!row.computed()) {
-            refused_ = true;
-            reasons_ += wording::refusedLineText(row.line, sheets::noteText(row)) + u'\n';
+    return takeRows(rows, sink);
+}
+
+bool BatchStream::takeRows(const QList<sheets::BatchRow> &rows, const BatchSink &sink)
+{
+    if (!sink.line) {
+        fees::Explanation explanation;
+        for (const sheets::BatchRow &batchRow : rows) {
+            const sheets::RowResult row = sheets::computeRow(batchRow, defaultType_, layout_.unitPower,
+                                                             sink.explained ? &explanation : nullptr);
+            if (!row.computed()) {
+                refused_ = true;
+                reasons_ += wording::refusedLineText(row.line, sheets::noteText(row)) + u'\n';
+            }
+            ++rows_;
+            if (!sink.row(row, sink.explained && row.computed() ? &explanation : nullptr))
+                return false;
         }
-        if (!sink.row(row, sink.explained && row.computed() ? &explanation : nullptr))
-            return false;
+        return true;
     }
-    return true;
+    // Each row's computation and line depend on that row alone: the part
+    // is cut into as many runs as there are cores, and the lines and
+    // refusals are put together in the rows' order.
+    const qsizetype count = rows.size();
+    std::vector<QByteArray> lines(static_cast<size_t>(count));
+    std::vector<QString> refusals(static_cast<size_t>(count));
+    const auto work = [&](qsizetype first, qsizetype end) {
+        fees::Explanation explanation;
+        for (qsizetype i = first; i < end; ++i) {
+            const sheets::RowResult row = sheets::computeRow(rows.at(i), defaultType_, layout_.unitPower,
+                                                             sink.explained ? &explanation : nullptr);
+            if (!row.computed())
+                refusals[size_t(i)] = wording::refusedLineText(row.line, sheets::noteText(row));
+            lines[size_t(i)] = sink.line(row, sink.explained && row.computed() ? &explanation : nullptr,
+                                         rows_ + int(i) + 1);
+        }
+    };
+    const qsizetype runs = std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, kMostRuns);
+    const qsizetype perRun = (count + runs - 1) / runs;
+    std::vector<std::thread> helpers;
+    for (qsizetype first = perRun; first < count; first += perRun)
+        helpers.emplace_back(work, first, std::min(first + perRun, count));
+    work(0, std::min(perRun, count));
+    for (std::thread &helper : helpers)
+        helper.join();
+
+    QByteArray joined;
+    for (qsizetype i = 0; i < count; ++i) {
+        joined += lines[size_t(i)];
+        if (!refusals[size_t(i)].isEmpty()) {
+            refused_ = true;
+            reasons_ += refusals[size_t(i)] + u'\n';
+        }
+    }
+    rows_ += int(count);
+    return sink.lines(joined);
 }
 
 bool BatchStream::run(const BatchSink &sink)

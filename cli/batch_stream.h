@@ -23,6 +23,13 @@ struct BatchSink {
     // The writer shows each row's explanation (JSON Lines): it is kept from
     // the row's computation rather than computed again.
     bool explained = false;
+    // A writer of a line a row may give `line` and `lines` instead of
+    // `row`: the rows of a part are then computed and made into their lines
+    // side by side on the machine's cores, `line` getting each row, its
+    // explanation (as `row` does) and its number from 1, and `lines` then
+    // gets the part's lines in order.
+    std::function<QByteArray(const sheets::RowResult &row, const fees::Explanation *explanation, int index)> line;
+    std::function<bool(QByteArrayView lines)> lines;
     // `--format fee` only: fees already written one a line by the
     // line-by-line reading, blank lines included.
     std::function<bool(QByteArrayView fees)> fees;
@@ -55,6 +62,7 @@ public:
 private:
     std::optional<QByteArray> nextBlock();
     bool takeBlock(const QByteArray &block, const BatchSink &sink);
+    bool takeRows(const QList<sheets::BatchRow> &rows, const BatchSink &sink);
     std::optional<QString> decoded(const QByteArray &block);
 
     QIODevice &input_;
@@ -69,6 +77,7 @@ private:
     QChar separator_;
     QString encoding_;  // empty while every line is ASCII
     int lines_ = 0;
+    int rows_ = 0;  // rows handed to the sink
     bool refused_ = false;
     QString reasons_;
     QString failure_;
