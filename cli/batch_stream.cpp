@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -253,9 +254,18 @@ bool BatchStream::takeRows(const QList<sheets::BatchRow> &rows, const BatchSink 
     const qsizetype runs = std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, kMostRuns);
     const qsizetype perRun = (count + runs - 1) / runs;
     std::vector<std::thread> helpers;
-    for (qsizetype first = perRun; first < count; first += perRun)
-        helpers.emplace_back(work, first, std::min(first + perRun, count));
+    qsizetype left = perRun;  // where the runs no helper took begin
+    for (; left < count; left += perRun) {
+        // Under a memory or thread limit a helper may not start: this
+        // thread then does the rest itself.
+        try {
+            helpers.emplace_back(work, left, std::min(left + perRun, count));
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
     work(0, std::min(perRun, count));
+    work(std::min(left, count), count);
     for (std::thread &helper : helpers)
         helper.join();
 

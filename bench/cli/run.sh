@@ -30,20 +30,23 @@ with open('$work/amounts', 'w') as f:
         f.write(str(random.randrange(0, 20_000_000)) + '\n')
 "
 python3 - "$build/bin/quorvel-fees" "$build/bin/bench_bare_fees" "$here/python_floor.py" "$work" "$rounds" <<'PY'
-import os, statistics, subprocess, sys, time
+import os, statistics, subprocess, sys, tempfile, time
 program, bare, floor, work, rounds = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
 mixed, amounts = os.path.join(work, "mixed.tsv"), os.path.join(work, "amounts")
 MB = 1024 * 1024
 
-def timed(command, stdin=None):
-    """Seconds from start to end and peak resident set in bytes."""
-    with open(stdin) if stdin else open(os.devnull) as source, open(os.devnull, "w") as sink:
+def timed(command, stdin=None, rss=True):
+    """Seconds from start to end and peak resident set in bytes. The peak is
+    GNU time's: a child this Python starts directly would count Python's own
+    pages, which it takes over until it runs the program."""
+    with open(stdin) if stdin else open(os.devnull) as source, open(os.devnull, "w") as sink, \
+            tempfile.NamedTemporaryFile("r") as peak:
+        wrapped = ["/usr/bin/time", "-f", "%M", "-o", peak.name, *command] if rss else command
         start = time.perf_counter()
-        child = subprocess.Popen(command, stdin=source, stdout=sink, stderr=subprocess.DEVNULL)
-        _, status, usage = os.wait4(child.pid, 0)
+        subprocess.run(wrapped, stdin=source, stdout=sink, stderr=subprocess.DEVNULL)
         elapsed = time.perf_counter() - start
-        child.returncode = os.waitstatus_to_exitcode(status)
-    return elapsed, usage.ru_maxrss * 1024
+        kib = peak.read().strip().splitlines()
+    return elapsed, int(kib[-1]) * 1024 if rss and kib else 0
 
 def median_of(command, stdin=None, times=int(os.environ.get("BENCH_TIMES", "3"))):
     runs = [timed(command, stdin) for _ in range(times)]
@@ -83,8 +86,8 @@ print(f"--format fee, {os.path.getsize(amounts) and sum(1 for _ in open(amounts)
       f"({fee_rss / MB:.1f} MiB), bare {bare_fee:.2f} s ({bare_rss / MB:.1f} MiB), "
       f"ratio {fee / bare_fee:.2f} (target <= 1.25: {verdict(fee / bare_fee <= 1.25)})")
 
-one = [timed([program, "财产案件", "150000"])[0] for _ in range(rounds)]
-bare_one = [timed([bare, "150000"])[0] for _ in range(rounds)]
+one = [timed([program, "财产案件", "150000"], rss=False)[0] for _ in range(rounds)]
+bare_one = [timed([bare, "150000"], rss=False)[0] for _ in range(rounds)]
 ratio = statistics.median(one) / statistics.median(bare_one)
 print(f"start to first line: quorvel-fees {statistics.median(one) * 1000:.1f} ms, "
       f"bare {statistics.median(bare_one) * 1000:.1f} ms, ratio {ratio:.2f} (target <= 1.5: {verdict(ratio <= 1.5)})")

@@ -328,6 +328,15 @@ def mixed():
           == [str(n).encode() for n in range(1, len(rows))], True, "序号")
     check("mixed many times tsv", err.count("\n"), reasons.count("\n") * times, "reasons")
 
+    # A part's rows are computed side by side; where no helper thread can
+    # start (a stack as large as the address space allows), the program
+    # computes them alone and gives the same bytes.
+    if not os.environ.get("QUORVEL_SANITIZED"):
+        alone, alone_err, alone_code = run_bytes(["--batch", "-"], data, preexec_fn=preexec_limits(
+            RLIMIT_STACK=1024 * 1024 * 1024, RLIMIT_AS=768 * 1024 * 1024))
+        check("mixed many times without helpers", (alone == out, alone_err == err, alone_code), (True, True, 1),
+              "same output")
+
     out, _, _ = run_bytes(["--batch", "-", "--format", "jsonl"], data)
     records = [json.loads(line) for line in out.splitlines()]
     singles = [json.loads(line) for line in expected_bytes("jsonl").splitlines()]
