@@ -52,12 +52,17 @@ void CheckDecoding(const QByteArray &bytes, const sheets::DecodedText &decoded)
     const QByteArray mark(sheets::kUtf8ByteOrderMark);
     if (decoded.ok()) {
         if (decoded.encoding == QStringLiteral("UTF-8")) {
-            // A byte-order mark at the start says UTF-8; one repeated there
-            // carries nothing either, and the decoder drops it too.
+            // A byte-order mark at the start says UTF-8 and is dropped; the
+            // converter drops one more that follows it. Any further one is
+            // text, an invisible character the messages show as \uFEFF.
+            const QByteArray got = decoded.text.toUtf8();
             QByteArray body = bytes;
-            while (body.startsWith(mark))
+            bool dropped = !bytes.startsWith(mark) && got == body;
+            for (int marks = 0; marks < 2 && body.startsWith(mark); ++marks) {
                 body = body.mid(mark.size());
-            Check(decoded.text.toUtf8() == body || decoded.text.toUtf8() == bytes.mid(mark.size()));
+                dropped = dropped || got == body;
+            }
+            Check(dropped);
         } else {
             Check(decoded.encoding == QStringLiteral("GB18030"));
             Check(!bytes.startsWith(mark));
