@@ -132,8 +132,9 @@ public:
             return QJsonDocument(batchRowObject(row, explanation)).toJson(QJsonDocument::Compact) + '\n';
         return sheets::batchRowLine(row, index, separator(), lineEnd_);
     }
-    bool lines(QByteArrayView lines) { return out_.write(lines); }
-    bool fees(QByteArrayView lines) { return out_.write(lines); }
+    // Lines made apart: a part's rows, or the fees of --format fee's
+    // line-by-line reading.
+    bool write(QByteArrayView lines) { return out_.write(lines); }
     void firstLine(int line) { nextLine_ = line; }
     // The blank lines at the end of the input.
     bool end(int lines) { return format_ != Format::Fee || blankLinesTo(lines + 1); }
@@ -184,13 +185,13 @@ bool streamText(BatchStream &stream, Output &out, const Options &options, bool t
         };
         sink.lines = [&](QByteArrayView lines) {
             sayReasons(stream);
-            return rows.lines(lines);
+            return rows.write(lines);
         };
     }
     if (options.format == Format::Fee) {
         sink.fees = [&](QByteArrayView fees) {
             sayReasons(stream);
-            return rows.fees(fees);
+            return rows.write(fees);
         };
         sink.firstLine = [&](int line) { rows.firstLine(line); };
     }

@@ -219,17 +219,32 @@ bool BatchStream::takeBlock(const QByteArray &block, const BatchSink &sink)
 
 bool BatchStream::takeRows(const QList<sheets::BatchRow> &rows, const BatchSink &sink)
 {
+    // One row computed, its explanation kept where the sink shows it; its
+    // refusal sentence, empty for a computed row.
+    const auto compute = [&](const sheets::BatchRow &input, fees::Explanation &explanation, QString &refusal) {
+        sheets::RowResult row =
+            sheets::computeRow(input, defaultType_, layout_.unitPower, sink.explained ? &explanation : nullptr);
+        if (!row.computed())
+            refusal = wording::refusedLineText(row.line, sheets::noteText(row));
+        return row;
+    };
+    const auto shown = [&](const sheets::RowResult &row, const fees::Explanation &explanation) {
+        return sink.explained && row.computed() ? &explanation : nullptr;
+    };
+    const auto noteRefusal = [&](const QString &refusal) {
+        if (refusal.isEmpty())
+            return;
+        refused_ = true;
+        reasons_ += refusal + u'\n';
+    };
     if (!sink.line) {
         fees::Explanation explanation;
-        for (const sheets::BatchRow &batchRow : rows) {
-            const sheets::RowResult row = sheets::computeRow(batchRow, defaultType_, layout_.unitPower,
-                                                             sink.explained ? &explanation : nullptr);
-            if (!row.computed()) {
-                refused_ = true;
-                reasons_ += wording::refusedLineText(row.line, sheets::noteText(row)) + u'\n';
-            }
+        for (const sheets::BatchRow &input : rows) {
+            QString refusal;
+            const sheets::RowResult row = compute(input, explanation, refusal);
+            noteRefusal(refusal);
             ++rows_;
-            if (!sink.row(row, sink.explained && row.computed() ? &explanation : nullptr))
+            if (!sink.row(row, shown(row, explanation)))
                 return false;
         }
         return true;
@@ -243,12 +258,8 @@ bool BatchStream::takeRows(const QList<sheets::BatchRow> &rows, const BatchSink 
     const auto work = [&](qsizetype first, qsizetype end) {
         fees::Explanation explanation;
         for (qsizetype i = first; i < end; ++i) {
-            const sheets::RowResult row = sheets::computeRow(rows.at(i), defaultType_, layout_.unitPower,
-                                                             sink.explained ? &explanation : nullptr);
-            if (!row.computed())
-                refusals[size_t(i)] = wording::refusedLineText(row.line, sheets::noteText(row));
-            lines[size_t(i)] = sink.line(row, sink.explained && row.computed() ? &explanation : nullptr,
-                                         rows_ + int(i) + 1);
+            const sheets::RowResult row = compute(rows.at(i), explanation, refusals[size_t(i)]);
+            lines[size_t(i)] = sink.line(row, shown(row, explanation), rows_ + int(i) + 1);
         }
     };
     const qsizetype runs = std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, kMostRuns);
@@ -272,10 +283,7 @@ bool BatchStream::takeRows(const QList<sheets::BatchRow> &rows, const BatchSink 
     QByteArray joined;
     for (qsizetype i = 0; i < count; ++i) {
         joined += lines[size_t(i)];
-        if (!refusals[size_t(i)].isEmpty()) {
-            refused_ = true;
-            reasons_ += refusals[size_t(i)] + u'\n';
-        }
+        noteRefusal(refusals[size_t(i)]);
     }
     rows_ += int(count);
     return sink.lines(joined);

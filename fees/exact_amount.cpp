@@ -166,9 +166,8 @@ void ExactAmount::Normalize()
 ExactAmount ExactAmount::operator+(const ExactAmount& other) const
 {
     // a/p + b/q = (a q + b p) / (p q)
-    // Sums of decimals, the common case, keep a denominator of 1.
-    Natural a = other.denominator_ == 1 ? digits_ : digits_.Times(static_cast<std::uint64_t>(other.denominator_));
-    Natural b = denominator_ == 1 ? other.digits_ : other.digits_.Times(static_cast<std::uint64_t>(denominator_));
+    Natural a = digits_.Times(static_cast<std::uint64_t>(other.denominator_));
+    Natural b = other.digits_.Times(static_cast<std::uint64_t>(denominator_));
     ExactAmount sum;
     sum.exponent_ = Align(a, exponent_, b, other.exponent_);
     sum.denominator_ = denominator_ * other.denominator_;

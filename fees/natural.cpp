@@ -230,6 +230,9 @@ Natural Natural::Times(std::uint64_t factor) const
 {
     if (factor == 0 || IsZero())
         return {};
+    // Sums of decimals multiply by a denominator of 1 at every step.
+    if (factor == 1)
+        return *this;
     if (big_.empty()) {
         // Within 64 bits the product cannot overflow 128 bits.
         u128 product = 0;

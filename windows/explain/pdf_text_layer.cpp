@@ -21,8 +21,7 @@ constexpr char16_t kLastRadical = 0x2FDF;
 
 bool isRadical(uint code) { return code >= kFirstRadical && code <= kLastRadical; }
 
-// The fonts the sheet's text is drawn with, as the font system resolves
-// them for Chinese text.
+// The fonts as the font system resolves them for Chinese text, each once.
 QList<QRawFont> rawFonts(const QList<QFont> &given)
 {
     QSet<QString> seen;
@@ -38,6 +37,7 @@ QList<QRawFont> rawFonts(const QList<QFont> &given)
     return fonts;
 }
 
+// The fonts the sheet's text is drawn with.
 QList<QFont> sheetFonts(const QTextDocument &sheet)
 {
     QList<QFont> fonts{sheet.defaultFont()};
