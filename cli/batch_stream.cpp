@@ -280,13 +280,20 @@ bool BatchStream::takeRows(const QList<sheets::BatchRow> &rows, const BatchSink 
     for (std::thread &helper : helpers)
         helper.join();
 
-    QByteArray joined;
+    // One buffer for the part's lines, sized once and kept for the next
+    // part: growing it line by line copied it again and again, and a fresh
+    // one faulted in new pages every part.
+    qsizetype size = 0;
+    for (const QByteArray &line : lines)
+        size += line.size();
+    joined_.resize(0);
+    joined_.reserve(size);
     for (qsizetype i = 0; i < count; ++i) {
-        joined += lines[size_t(i)];
+        joined_.append(lines[size_t(i)]);
         noteRefusal(refusals[size_t(i)]);
     }
     rows_ += int(count);
-    return sink.lines(joined);
+    return sink.lines(joined_);
 }
 
 bool BatchStream::run(const BatchSink &sink)

@@ -78,6 +78,7 @@ private:
     QString encoding_;  // empty while every line is ASCII
     int lines_ = 0;
     int rows_ = 0;  // rows handed to the sink
+    QByteArray joined_;  // a part's lines, in order
     bool refused_ = false;
     QString reasons_;
     QString failure_;

@@ -253,6 +253,22 @@ ExactAmount ExactAmount::RoundedTo(int decimals) const
 
 ExactAmount ExactAmount::RoundedHalfEven() const
 {
+    if (denominator_ == 1) {
+        // A decimal: its whole part, and one more where the dropped digits
+        // are above half, or exactly half with an odd whole part.
+        if (IsZero() || exponent_ >= 0)
+            return *this;
+        Natural dropped;
+        ExactAmount rounded;
+        rounded.negative_ = negative_;
+        rounded.digits_ = digits_.DividedByPowerOfTen(-exponent_, dropped);
+        const std::strong_ordering half = dropped <=> Natural::Of(5).TimesPowerOfTen(-exponent_ - 1);
+        if (half > 0 || (half == 0 && rounded.digits_.LastDigit() % 2 != 0))
+            rounded.digits_ = rounded.digits_ + Natural::Of(1);
+        rounded.Normalize();
+        return rounded;
+    }
+    // A fraction with other factors than 2 and 5 is never exactly halfway.
     ExactAmount down = Abs().RoundedTo(0);
     // RoundedTo took halves away from zero; take the even one instead.
     if ((Abs() - down).Abs() == Whole(1).DividedBy(2) && down > Abs()) {

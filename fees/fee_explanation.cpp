@@ -8,7 +8,10 @@
 #include "fees/rounding.h"
 #include "fees/uppercase_amount.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <utility>
 
 #include <cmath>
 
@@ -51,8 +54,9 @@ ExactRange AddScheduleSteps(Explanation& explanation, const Schedule& schedule)
     first.rule = schedule.firstRule;
     first.amount = {ExactAmount::Whole(schedule.firstLow), ExactAmount::Whole(schedule.firstHigh)};
     first.partialSum = first.amount;
-    explanation.steps.push_back(first);
     ExactRange sum = first.partialSum;
+    bool oneEnd = schedule.firstLow == schedule.firstHigh;
+    explanation.steps.push_back(std::move(first));
 
     for (const ScheduleBand& band : schedule.bands) {
         const ExactAmount lower = ExactAmount::Whole(band.lower);
@@ -72,10 +76,15 @@ ExactRange AddScheduleSteps(Explanation& explanation, const Schedule& schedule)
         step.base = top - lower;
         step.rateLow = band.low.perMille;
         step.rateHigh = band.high.perMille;
-        step.amount = {step.base.TimesPerMille(band.low.perMille), step.base.TimesPerMille(band.high.perMille)};
-        sum = {sum.low + step.amount.low, sum.high + step.amount.high};
+        // Most schedules have one rate a band and one fee a case: the high
+        // end is then the low end, not computed a second time.
+        oneEnd = oneEnd && band.low.perMille == band.high.perMille;
+        const ExactAmount low = step.base.TimesPerMille(band.low.perMille);
+        step.amount = {low, oneEnd ? low : step.base.TimesPerMille(band.high.perMille)};
+        sum.low = sum.low + step.amount.low;
+        sum.high = oneEnd ? sum.low : sum.high + step.amount.high;
         step.partialSum = sum;
-        explanation.steps.push_back(step);
+        explanation.steps.push_back(std::move(step));
     }
     return sum;
 }
@@ -90,7 +99,7 @@ void AddShare(Explanation& explanation, const Citation& citation, std::string_vi
     step.base = explanation.steps.back().partialSum.low;
     step.amount = Same(step.base.DividedBy(denominator));
     step.partialSum = step.amount;
-    explanation.steps.push_back(step);
+    explanation.steps.push_back(std::move(step));
 }
 
 void AddCap(Explanation& explanation, const Citation& citation, std::string_view rule, double cap)
@@ -104,8 +113,16 @@ void AddCap(Explanation& explanation, const Citation& citation, std::string_view
     step.capped = step.base > step.cap;
     step.amount = Same(step.capped ? step.cap : step.base);
     step.partialSum = step.amount;
-    explanation.steps.push_back(step);
+    explanation.steps.push_back(std::move(step));
 }
+
+// Whether two doubles are the very same value, bit for bit.
+bool SameDouble(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// `known` where it is the expansion of `value`, else that of `value`: the
+// doubles of one evaluation often agree (the rounded product is the fee),
+// and an expansion runs to some 50 digits.
+Binary SameOr(const Binary& known, double value) { return SameDouble(known.value, value) ? known : BinaryOf(value); }
 
 // The calculator's evaluation of one end, beside the exact arithmetic of the
 // same formula, and why its fee differs from `exact` (the end's exact result
@@ -134,12 +151,12 @@ CalculatorEnd Way(const Schedule& schedule, double amount, FeeEnd end, const Exa
         way.exactProduct = way.exactProduct + base;
     way.product = BinaryOf(evaluation.product);
     way.productReadsExact = way.product.shortest == way.exactProduct;
-    const Binary rounded = BinaryOf(evaluation.rounded);
+    const Binary rounded = SameOr(way.fee, evaluation.rounded);
     if (!way.product.exact.IsWhole())
         way.productRounding = Rounding{way.product.shortest, rounded, way.product.exact.IsHalf()};
     Binary lowFee = rounded;
     if (schedule.multiplicand != Multiplicand::ExcessPlusBase) {
-        lowFee = BinaryOf(evaluation.rounded + static_cast<double>(evaluation.rate.base));
+        lowFee = SameOr(way.fee, evaluation.rounded + static_cast<double>(evaluation.rate.base));
         way.baseSum = Sum{rounded, evaluation.rate.base, lowFee, rounded.exact + base};
     }
     if (way.lowPlusSpan)
@@ -177,16 +194,27 @@ bool BoxShortens(double fee)
     return digits > 15;
 }
 
-// How one end of the shown fee stands to the exact result.
-ShownEnd Reconciled(double shown, const ExactAmount& exact, const std::optional<CalculatorEnd>& way)
+// How one end of the shown fee stands to the exact result. `other` is the
+// end already reconciled: where it shows the very same double, its texts
+// are taken rather than made again (a fee that is one amount).
+ShownEnd Reconciled(double shown, const ExactAmount& exact, const std::optional<CalculatorEnd>& way,
+                    const ShownEnd* other = nullptr)
 {
     ShownEnd end;
-    end.shown = BinaryOf(shown);
-    end.boxText = NumberText(shown);
-    end.boxShortened = BoxShortens(shown);
+    if (other && SameDouble(other->shown.value, shown)) {
+        end.shown = other->shown;
+        end.boxText = other->boxText;
+        end.boxShortened = other->boxShortened;
+        end.uppercase = other->uppercase;
+    } else {
+        // The shown fee is mostly the way's own fee, already expanded.
+        end.shown = way ? SameOr(way->fee, shown) : BinaryOf(shown);
+        end.boxText = NumberText(shown);
+        end.boxShortened = BoxShortens(shown);
+        end.uppercase = UppercaseYuan(shown);
+    }
     end.exact = exact;
     end.difference = (end.shown.exact - exact).Abs();
-    end.uppercase = UppercaseYuan(shown);
     if (end.difference.IsZero())
         return end;
     if (way) {
@@ -204,11 +232,12 @@ ShownEnd Reconciled(double shown, const ExactAmount& exact, const std::optional<
 void Reconcile(Explanation& explanation)
 {
     explanation.lowEnd = Reconciled(explanation.shownLow, explanation.exact.low, explanation.lowWay);
-    explanation.highEnd = Reconciled(explanation.shownHigh, explanation.exact.high, explanation.highWay);
+    explanation.highEnd =
+        Reconciled(explanation.shownHigh, explanation.exact.high, explanation.highWay, &explanation.lowEnd);
     if (!explanation.shownText.empty()) {
         explanation.uppercase = explanation.range
                                     ? UppercaseYuanRange(explanation.shownLow, explanation.shownHigh)
-                                    : UppercaseYuan(explanation.shownLow);
+                                    : explanation.lowEnd.uppercase;
     }
     const bool differs = !explanation.lowEnd.difference.IsZero() || !explanation.highEnd.difference.IsZero();
     for (Halving& halving : explanation.halvings) {

@@ -4,15 +4,35 @@
 #include "fees/fee_text.h"
 #include "fees/uppercase_amount.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace sheets {
 namespace {
 
 using wording::CaseType;
 
+// The end of the explanation that shows `value`, where one does: its
+// decimal and uppercase are already made.
+const fees::ShownEnd *endShowing(const fees::Explanation &explanation, double value)
+{
+    for (const fees::ShownEnd *end : {&explanation.lowEnd, &explanation.highEnd}) {
+        if (std::bit_cast<std::uint64_t>(end->shown.value) == std::bit_cast<std::uint64_t>(value))
+            return end;
+    }
+    return nullptr;
+}
+
+fees::ExactAmount shortestOf(const fees::Explanation &explanation, double value)
+{
+    const fees::ShownEnd *end = endShowing(explanation, value);
+    return end ? end->shown.shortest : fees::ExactAmount::FromDouble(value);
+}
+
 Difference differenceOf(const fees::Explanation &explanation, const RowResult &row)
 {
-    const bool same = fees::ExactAmount::FromDouble(row.low) == explanation.exact.low
-                      && fees::ExactAmount::FromDouble(row.high) == explanation.exact.high;
+    const bool same = shortestOf(explanation, row.low) == explanation.exact.low
+                      && shortestOf(explanation, row.high) == explanation.exact.high;
     if (same)
         return Difference::None;
     if (explanation.derived)
@@ -105,8 +125,10 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower, f
         result.halved = true;
         result.half = explanation.halvings.front().fee;
     }
+    const fees::ShownEnd *lowEnd = result.range ? nullptr : endShowing(explanation, result.low);
     const std::optional<std::string> upper = result.range ? fees::UppercaseFeeText(computed.shown.text)
-                                                          : fees::UppercaseYuan(result.low);
+                                             : lowEnd    ? lowEnd->uppercase
+                                                         : fees::UppercaseYuan(result.low);
     if (upper)
         result.uppercase = fromStd(*upper);
     result.difference = differenceOf(explanation, result);

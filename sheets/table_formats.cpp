@@ -4,18 +4,34 @@
 
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace sheets {
 
 void appendDelimitedLine(QString &text, const QStringList &fields, QChar separator, QStringView lineEnd)
 {
+    // One pass over each field decides its quoting. A line begun on its own
+    // (a batch writes one per row) is sized once; a growing table keeps
+    // QString's own growth.
+    if (text.isEmpty()) {
+        qsizetype size = fields.size() + lineEnd.size();
+        for (const QString &field : fields)
+            size += field.size() + 2;
+        text.reserve(size);
+    }
+    const char16_t sep = separator.unicode();
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             text += separator;
         const QString &field = fields.at(i);
-        if (field.contains(separator) || field.contains(u'"') || field.contains(u'\n') || field.contains(u'\r')) {
-            QString quoted = field;
-            quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-            text += u'"' + quoted + u'"';
+        const bool quoted = std::any_of(field.cbegin(), field.cend(), [sep](QChar c) {
+            const char16_t u = c.unicode();
+            return u == sep || u == u'"' || u == u'\n' || u == u'\r';
+        });
+        if (quoted) {
+            QString doubled = field;
+            doubled.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+            text += u'"' + doubled + u'"';
         } else {
             text += field;
         }

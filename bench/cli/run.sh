@@ -33,6 +33,10 @@ python3 - "$build/bin/quorvel-fees" "$build/bin/bench_bare_fees" "$here/python_f
 import os, statistics, subprocess, sys, tempfile, time
 program, bare, floor, work, rounds = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
 mixed, amounts = os.path.join(work, "mixed.tsv"), os.path.join(work, "amounts")
+# The floor prints through Python's own buffer. With PYTHONUNBUFFERED (set on
+# some machines) every line would be a write of its own, five times slower,
+# and every ratio against it would flatter the program.
+os.environ.pop("PYTHONUNBUFFERED", None)
 MB = 1024 * 1024
 
 def timed(command, stdin=None, rss=True):

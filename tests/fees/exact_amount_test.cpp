@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace fees_test {
@@ -83,6 +85,67 @@ TEST(ExactAmount, KnowsHalves)
     EXPECT_FALSE(D(50).IsHalf());
     EXPECT_FALSE(D(5).IsHalf());
     EXPECT_FALSE(D(3).DividedBy(6).DividedBy(3).IsHalf());
+}
+
+// Half to even, the calculator's rounding, for a table of the values an
+// explanation rounds: halves either way, values just off a half, decimals
+// of 40 digits and more (a double's exact expansion), and fractions that
+// are not decimals.
+TEST(ExactAmount, RoundsHalfToEven)
+{
+    const auto decimal = [](const char* digits) { return *ExactAmount::FromDecimal(digits); };
+    const struct {
+        ExactAmount value;
+        std::string rounded;
+    } cases[] = {
+        {D(2.5), "2"},
+        {D(3.5), "4"},
+        {D(-2.5), "-2"},
+        {D(-3.5), "-4"},
+        {D(0.5), "0"},
+        {D(0.49), "0"},
+        {D(0.51), "1"},
+        {D(12037.5), "12038"},
+        {D(12038.5), "12038"},
+        {D(2300), "2300"},
+        {D(1e30), "1000000000000000000000000000000"},
+        {ExactAmount(), "0"},
+        {ExactAmount::OfBinaryValue(12037.499999999998), "12037"},
+        {ExactAmount::OfBinaryValue(0.1), "0"},
+        {decimal("2.50000000000000000000000000000000000000000000001"), "3"},
+        {decimal("3.49999999999999999999999999999999999999999999999"), "3"},
+        {decimal("123456789012345678901234567890123456789.5"), "123456789012345678901234567890123456790"},
+        {decimal("123456789012345678901234567890123456788.5"), "123456789012345678901234567890123456788"},
+        {D(50).DividedBy(3), "17"},
+        {D(49).DividedBy(3), "16"},
+        {-D(50).DividedBy(3), "-17"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(row.value.RoundedHalfEven().PlainText(), row.rounded) << row.value.PlainText();
+}
+
+// Every thousandth from -20 to 20 against whole-number arithmetic, each tie
+// going to the even neighbour; and the same plus 10^-45, 48 decimals that
+// take the long form, where a tie's dropped digits are just above half.
+TEST(ExactAmount, RoundsEveryThousandthHalfToEven)
+{
+    const ExactAmount tiny = *ExactAmount::FromDecimal("0.000000000000000000000000000000000000000000001");
+    for (const bool nudged : {false, true}) {
+        for (long long n = -20000; n <= 20000; ++n) {
+            const long long magnitude = n < 0 ? -n : n;
+            long long whole = magnitude / 1000;
+            const long long rest = magnitude % 1000;
+            if (rest > 500 || (rest == 500 && (nudged || whole % 2 != 0)))
+                ++whole;
+            const std::string expected = (n < 0 && whole != 0 ? "-" : "") + std::to_string(whole);
+            ExactAmount value = ExactAmount::Whole(magnitude).TimesPerMille(1);
+            if (nudged)
+                value = value + tiny;
+            if (n < 0)
+                value = -value;
+            EXPECT_EQ(value.RoundedHalfEven().PlainText(), expected) << n << (nudged ? " + 10^-45" : "");
+        }
+    }
 }
 
 }  // namespace
