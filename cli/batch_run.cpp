@@ -129,7 +129,7 @@ public:
     QByteArray lineOf(const sheets::RowResult &row, const fees::Explanation *explanation, int index) const
     {
         if (format_ == Format::Jsonl)
-            return QJsonDocument(batchRowObject(row, explanation)).toJson(QJsonDocument::Compact) + '\n';
+            return batchRowJson(row, explanation) + '\n';
         return sheets::batchRowLine(row, index, separator(), lineEnd_);
     }
     // Lines made apart: a part's rows, or the fees of --format fee's

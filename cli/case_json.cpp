@@ -6,111 +6,240 @@
 #include "wording/case_types.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
 
 namespace cli {
 namespace {
 
-QString differenceKey(sheets::Difference difference)
+const char *differenceKey(sheets::Difference difference)
 {
     switch (difference) {
-    case sheets::Difference::None: return QStringLiteral("none");
-    case sheets::Difference::Rounding: return QStringLiteral("rounding");
-    case sheets::Difference::HalfToEven: return QStringLiteral("halfToEven");
-    case sheets::Difference::DoubleProduct: return QStringLiteral("doubleProduct");
-    case sheets::Difference::Share: return QStringLiteral("share");
-    case sheets::Difference::Other: return QStringLiteral("other");
-    case sheets::Difference::Reading: return QStringLiteral("reading");
+    case sheets::Difference::None: return "none";
+    case sheets::Difference::Rounding: return "rounding";
+    case sheets::Difference::HalfToEven: return "halfToEven";
+    case sheets::Difference::DoubleProduct: return "doubleProduct";
+    case sheets::Difference::Share: return "share";
+    case sheets::Difference::Other: return "other";
+    case sheets::Difference::Reading: return "reading";
     }
-    return {};
+    return "";
 }
 
-QString stepKindKey(fees::StepKind kind)
+const char *stepKindKey(fees::StepKind kind)
 {
     switch (kind) {
-    case fees::StepKind::PerCase: return QStringLiteral("perCase");
-    case fees::StepKind::BandPart: return QStringLiteral("bandPart");
-    case fees::StepKind::Share: return QStringLiteral("share");
-    case fees::StepKind::Cap: return QStringLiteral("cap");
-    case fees::StepKind::Reference: return QStringLiteral("reference");
+    case fees::StepKind::PerCase: return "perCase";
+    case fees::StepKind::BandPart: return "bandPart";
+    case fees::StepKind::Share: return "share";
+    case fees::StepKind::Cap: return "cap";
+    case fees::StepKind::Reference: return "reference";
     }
-    return {};
+    return "";
 }
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
-
-QJsonArray halvesArray(const fees::Explanation &explanation)
+// Qt's compact JSON of one value, for the forms Qt decides in its own way.
+QByteArray qtJson(const QJsonValue &value)
 {
-    QJsonArray halves;
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// A record written key by key with RapidJSON's streaming writer: a batch
+// writes one per row, and building Qt's JSON objects for it cost four
+// times the row's computation. The keys go in the order Qt's objects keep
+// them (sorted), strings and numbers as Qt's compact JSON writes them, so
+// that the bytes are the same.
+class Record {
+public:
+    void key(const char *name) { writer_.Key(name); }
+    void text(std::string_view utf8)
+    {
+        // Qt writes a control character as \u00xx in lower case, RapidJSON
+        // in upper case: such a text, rare, is written by Qt.
+        const bool control = std::any_of(utf8.begin(), utf8.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20;
+        });
+        if (control)
+            raw(qtJson(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))));
+        else
+            writer_.String(utf8.data(), static_cast<rapidjson::SizeType>(utf8.size()));
+    }
+    void text(const char *ascii) { text(std::string_view(ascii)); }
+    void text(const std::string &utf8) { text(std::string_view(utf8)); }
+    void text(const QString &text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        this->text(std::string_view(utf8.constData(), size_t(utf8.size())));
+    }
+    void null() { writer_.Null(); }
+    void boolean(bool value) { writer_.Bool(value); }
+    void number(int value) { writer_.Int(value); }
+    void number(double value)
+    {
+        // Qt keeps a whole double up to 2^53 as an integer and writes its
+        // digits; any other it writes in its own shortest form.
+        constexpr double kWholeLimit = 9007199254740992.0;
+        if (value == std::trunc(value) && std::fabs(value) <= kWholeLimit && !(value == 0 && std::signbit(value)))
+            writer_.Int64(static_cast<long long>(value));
+        else
+            raw(qtJson(value));
+    }
+    void startObject() { writer_.StartObject(); }
+    void endObject() { writer_.EndObject(); }
+    void startArray() { writer_.StartArray(); }
+    void endArray() { writer_.EndArray(); }
+    QByteArray bytes() const { return QByteArray(buffer_.GetString(), qsizetype(buffer_.GetSize())); }
+
+private:
+    void raw(const QByteArray &json) { writer_.RawValue(json.constData(), size_t(json.size()), rapidjson::kStringType); }
+
+    rapidjson::StringBuffer buffer_;
+    rapidjson::Writer<rapidjson::StringBuffer> writer_{buffer_};
+};
+
+void writeHalves(Record &out, const fees::Explanation &explanation)
+{
+    out.startArray();
     for (const fees::Halving &halving : explanation.halvings) {
-        halves.append(QJsonObject{
-            {QStringLiteral("article"), QString::fromStdString(fees::CitationText(halving.citation))},
-            {QStringLiteral("low"), sheets::exactText(halving.fee.low)},
-            {QStringLiteral("high"), sheets::exactText(halving.fee.high)},
-        });
+        out.startObject();
+        out.key("article");
+        out.text(fees::CitationText(halving.citation));
+        out.key("high");
+        out.text(halving.fee.high.PlainText());
+        out.key("low");
+        out.text(halving.fee.low.PlainText());
+        out.endObject();
     }
-    return halves;
+    out.endArray();
 }
 
-QJsonArray stepsArray(const fees::Explanation &explanation)
+void writeSteps(Record &out, const fees::Explanation &explanation)
 {
-    QJsonArray steps;
+    out.startArray();
     for (const fees::Step &step : explanation.steps) {
-        steps.append(QJsonObject{
-            {QStringLiteral("kind"), stepKindKey(step.kind)},
-            {QStringLiteral("citation"), QString::fromStdString(fees::CitationText(step.citation))},
-            {QStringLiteral("article"), text(step.citation.article)},
-            {QStringLiteral("item"), text(step.citation.item)},
-            {QStringLiteral("rule"), text(step.rule)},
-            {QStringLiteral("amount"), sheets::exactRangeText(step.amount)},
-            {QStringLiteral("amountLow"), sheets::exactText(step.amount.low)},
-            {QStringLiteral("amountHigh"), sheets::exactText(step.amount.high)},
-        });
+        out.startObject();
+        out.key("amount");
+        out.text(sheets::exactRangeText(step.amount));
+        out.key("amountHigh");
+        out.text(step.amount.high.PlainText());
+        out.key("amountLow");
+        out.text(step.amount.low.PlainText());
+        out.key("article");
+        out.text(step.citation.article);
+        out.key("citation");
+        out.text(fees::CitationText(step.citation));
+        out.key("item");
+        out.text(step.citation.item);
+        out.key("kind");
+        out.text(stepKindKey(step.kind));
+        out.key("rule");
+        out.text(step.rule);
+        out.endObject();
     }
-    return steps;
+    out.endArray();
 }
 
-}  // namespace
-
-QJsonObject caseObject(const sheets::RowResult &row, const fees::Explanation *given)
+// A computed case's keys, in Qt's order, with a batch record's own keys
+// (line, refusal, typeCell) in their places where `batch` is set.
+void writeCase(Record &out, const sheets::RowResult &row, const fees::Explanation *given, bool batch)
 {
     // The row's own explanation where its computation kept it.
     const fees::Explanation explanation = given ? fees::Explanation() : sheets::explainRow(row);
     const fees::Explanation &shown = given ? *given : explanation;
-    return QJsonObject{
-        {QStringLiteral("caseType"), wording::caseTypeText(row.type.value_or(wording::CaseType::Property))},
-        {QStringLiteral("input"), row.input},
-        {QStringLiteral("amount"), row.amountRead ? QJsonValue(row.amountUsed) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("fee"), row.feeText},
-        {QStringLiteral("range"), row.range},
-        {QStringLiteral("feeLow"), row.low},
-        {QStringLiteral("feeHigh"), row.high},
-        {QStringLiteral("exact"), sheets::exactRangeText(row.exact)},
-        {QStringLiteral("exactLow"), sheets::exactText(row.exact.low)},
-        {QStringLiteral("exactHigh"), sheets::exactText(row.exact.high)},
-        {QStringLiteral("difference"), differenceKey(row.difference)},
-        {QStringLiteral("halves"), halvesArray(shown)},
-        {QStringLiteral("uppercase"), row.uppercase},
-        {QStringLiteral("steps"), stepsArray(shown)},
-        {QStringLiteral("note"), sheets::noteText(row)},
-    };
+    out.startObject();
+    out.key("amount");
+    if (row.amountRead)
+        out.text(row.amountUsed);
+    else
+        out.null();
+    out.key("caseType");
+    out.text(wording::caseTypeText(row.type.value_or(wording::CaseType::Property)));
+    out.key("difference");
+    out.text(differenceKey(row.difference));
+    out.key("exact");
+    out.text(sheets::exactRangeText(row.exact));
+    out.key("exactHigh");
+    out.text(row.exact.high.PlainText());
+    out.key("exactLow");
+    out.text(row.exact.low.PlainText());
+    out.key("fee");
+    out.text(row.feeText);
+    out.key("feeHigh");
+    out.number(row.high);
+    out.key("feeLow");
+    out.number(row.low);
+    out.key("halves");
+    writeHalves(out, shown);
+    out.key("input");
+    out.text(row.input);
+    if (batch) {
+        out.key("line");
+        out.number(row.line);
+    }
+    out.key("note");
+    out.text(sheets::noteText(row));
+    out.key("range");
+    out.boolean(row.range);
+    if (batch) {
+        out.key("refusal");
+        out.null();
+    }
+    out.key("steps");
+    writeSteps(out, shown);
+    if (batch) {
+        out.key("typeCell");
+        out.text(row.typeCell);
+    }
+    out.key("uppercase");
+    out.text(row.uppercase);
+    out.endObject();
 }
 
-QJsonObject batchRowObject(const sheets::RowResult &row, const fees::Explanation *explanation)
+}  // namespace
+
+QJsonObject caseObject(const sheets::RowResult &row, const fees::Explanation *explanation)
 {
-    QJsonObject object;
+    // One description of the record: the --json object is the same bytes
+    // read back, for Qt to indent.
+    Record out;
+    writeCase(out, row, explanation, false);
+    return QJsonDocument::fromJson(out.bytes()).object();
+}
+
+QByteArray batchRowJson(const sheets::RowResult &row, const fees::Explanation *explanation)
+{
+    Record out;
     if (row.computed()) {
-        object = caseObject(row, explanation);
-        object.insert(QStringLiteral("refusal"), QJsonValue::Null);
-    } else {
-        object.insert(QStringLiteral("caseType"), row.type ? QJsonValue(wording::caseTypeText(*row.type))
-                                                           : QJsonValue(QJsonValue::Null));
-        object.insert(QStringLiteral("input"), row.input);
-        object.insert(QStringLiteral("refusal"), sheets::noteText(row));
+        writeCase(out, row, explanation, true);
+        return out.bytes();
     }
-    object.insert(QStringLiteral("line"), row.line);
-    object.insert(QStringLiteral("typeCell"), row.typeCell);
-    object.insert(QStringLiteral("note"), sheets::noteText(row));
-    return object;
+    out.startObject();
+    out.key("caseType");
+    if (row.type)
+        out.text(wording::caseTypeText(*row.type));
+    else
+        out.null();
+    out.key("input");
+    out.text(row.input);
+    out.key("line");
+    out.number(row.line);
+    const QString note = sheets::noteText(row);
+    out.key("note");
+    out.text(note);
+    out.key("refusal");
+    out.text(note);
+    out.key("typeCell");
+    out.text(row.typeCell);
+    out.endObject();
+    return out.bytes();
 }
 
 }  // namespace cli

@@ -40,7 +40,7 @@ packages=(
   qt6-translations-l10n
   dpkg-dev lintian desktop-file-utils appstream xdotool x11-utils
   openssl passwd procps
-  libxlsxwriter-dev python3-openpyxl python3-jsonschema
+  libxlsxwriter-dev rapidjson-dev python3-openpyxl python3-jsonschema
   g++-aarch64-linux-gnu qemu-user-static
 )
 # quorvel-fees built for arm64 by the tests, and compared under qemu-user.

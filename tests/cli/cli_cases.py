@@ -422,8 +422,9 @@ def writes():
             for name, form in (("null.tsv", []), ("null.xlsx", [])):
                 done = subprocess.run([PROGRAM, "--batch", MIXED, "-o", null, *form], capture_output=True, env=ENV,
                                       timeout=300)
+                refused = expected_bytes("err").decode("utf-8").count("第")
                 check(f"device file {name}", (done.returncode, done.stderr.decode("utf-8").count("第"),
-                                              stat.S_ISCHR(os.stat(null).st_mode)), (1, 3, True), "run")
+                                              stat.S_ISCHR(os.stat(null).st_mode)), (1, refused, True), "run")
             done = subprocess.run([PROGRAM, "--batch", MIXED, "-o", null + "x.xlsx"], capture_output=True,
                                   env=ENV, timeout=300)
             os.remove(null + "x.xlsx")
