@@ -132,6 +132,21 @@ Natural Natural::FromDigits(std::string_view digits)
 
 std::string Natural::Digits() const
 {
+    if (big_.empty()) {
+        // Below 10^38: at most two limbs, written in place without a list
+        // of them (a batch writes a dozen amounts a row).
+        if (small_ == 0)
+            return {};
+        char buffer[2 * kLimbDigits];
+        char* const end = buffer + sizeof buffer;
+        const bool oneLimb = small_ < kLimb;
+        const auto low = static_cast<std::uint64_t>(oneLimb ? small_ : small_ % kLimb);
+        const auto high = static_cast<std::uint64_t>(oneLimb ? 0 : small_ / kLimb);
+        char* begin = WriteLimb(low, end, high != 0);
+        if (high != 0)
+            begin = WriteLimb(high, begin, false);
+        return std::string(begin, end);
+    }
     const fees::Limbs limbs = Limbs();
     if (limbs.empty())
         return {};

@@ -84,4 +84,18 @@ TEST(Natural, QuotientsRemaindersAndTrailingZeros)
     }
 }
 
+// Digits read back as written, in each form: one 64-bit limb, two limbs
+// with zeros inside the lower one, and the long form.
+TEST(Natural, WritesItsDigits)
+{
+    for (const std::string& digits :
+         {std::string("7"), Nines(19), "1" + std::string(19, '0'), "1" + std::string(18, '0') + "5",
+          "2" + std::string(10, '0') + "3" + std::string(19, '0'), Nines(38), "1" + std::string(38, '0'),
+          "1" + std::string(30, '0') + "1" + std::string(30, '0')})
+        EXPECT_EQ(N(digits).Digits(), digits);
+    EXPECT_EQ(N("000123").Digits(), "123");
+    EXPECT_EQ(N("").Digits(), "");
+    EXPECT_EQ(N("0").Digits(), "");
+}
+
 }  // namespace
