@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <system_error>
 #include <thread>
@@ -18,8 +19,10 @@
 namespace cli {
 namespace {
 
-// Runs of a part's rows computed side by side, at most.
+// Threads that compute a part's rows side by side, at most, and the rows
+// a thread takes at a time.
 constexpr qsizetype kMostRuns = 8;
+constexpr qsizetype kSlice = 64;
 
 // A part of the input: enough lines for the first part to show the text's
 // encoding, separator and columns, and small enough to stay in memory.
@@ -249,34 +252,36 @@ bool BatchStream::takeRows(const QList<sheets::BatchRow> &rows, const BatchSink 
         }
         return true;
     }
-    // Each row's computation and line depend on that row alone: the part
-    // is cut into as many runs as there are cores, and the lines and
-    // refusals are put together in the rows' order.
+    // Each row's computation and line depend on that row alone: the
+    // machine's cores take the part's rows a slice at a time (a refused row
+    // costs far less than a computed one, so fixed halves would leave a
+    // core idle), and the lines and refusals are put together in the rows'
+    // order.
     const qsizetype count = rows.size();
     std::vector<QByteArray> lines(static_cast<size_t>(count));
     std::vector<QString> refusals(static_cast<size_t>(count));
-    const auto work = [&](qsizetype first, qsizetype end) {
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
         fees::Explanation explanation;
-        for (qsizetype i = first; i < end; ++i) {
-            const sheets::RowResult row = compute(rows.at(i), explanation, refusals[size_t(i)]);
-            lines[size_t(i)] = sink.line(row, shown(row, explanation), rows_ + int(i) + 1);
+        for (qsizetype first; (first = next.fetch_add(kSlice)) < count;) {
+            for (qsizetype i = first, end = std::min(first + kSlice, count); i < end; ++i) {
+                const sheets::RowResult row = compute(rows.at(i), explanation, refusals[size_t(i)]);
+                lines[size_t(i)] = sink.line(row, shown(row, explanation), rows_ + int(i) + 1);
+            }
         }
     };
-    const qsizetype runs = std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, kMostRuns);
-    const qsizetype perRun = (count + runs - 1) / runs;
+    const qsizetype cores = std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, kMostRuns);
     std::vector<std::thread> helpers;
-    qsizetype left = perRun;  // where the runs no helper took begin
-    for (; left < count; left += perRun) {
-        // Under a memory or thread limit a helper may not start: this
-        // thread then does the rest itself.
+    for (qsizetype helper = 1; helper < std::min(cores, (count + kSlice - 1) / kSlice); ++helper) {
+        // Under a memory or thread limit a helper may not start: the
+        // threads that did start, this one at least, take its slices.
         try {
-            helpers.emplace_back(work, left, std::min(left + perRun, count));
+            helpers.emplace_back(work);
         } catch (const std::system_error &) {
             break;
         }
     }
-    work(0, std::min(perRun, count));
-    work(std::min(left, count), count);
+    work();
     for (std::thread &helper : helpers)
         helper.join();
 
