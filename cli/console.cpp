@@ -44,10 +44,9 @@ bool Output::write(QByteArrayView bytes)
         return false;
     if (buffer_.size() + bytes.size() > kBlock && !flush())
         return false;
-    if (bytes.size() >= kBlock) {
-        buffer_ = bytes.toByteArray();
-        return flush();
-    }
+    // A block's worth goes straight to the device, not through a copy.
+    if (bytes.size() >= kBlock)
+        return writeAll(bytes);
     buffer_.append(bytes);
     return true;
 }
@@ -56,10 +55,18 @@ bool Output::flush()
 {
     if (failed_)
         return false;
+    const bool written = writeAll(buffer_);
+    // Kept for the next lines, not given back and taken again.
+    buffer_.resize(0);
+    return written;
+}
+
+bool Output::writeAll(QByteArrayView bytes)
+{
     qsizetype done = 0;
-    while (done < buffer_.size()) {
+    while (done < bytes.size()) {
         errno = 0;
-        const qint64 written = device_.write(buffer_.constData() + done, buffer_.size() - done);
+        const qint64 written = device_.write(bytes.data() + done, bytes.size() - done);
         if (written <= 0) {
             if (errno == EINTR)
                 continue;
@@ -67,12 +74,10 @@ bool Output::flush()
                 endQuietly();
             error_ = errno;
             failed_ = true;
-            buffer_.clear();
             return false;
         }
         done += qsizetype(written);
     }
-    buffer_.clear();
     return true;
 }
 

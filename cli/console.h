@@ -23,6 +23,8 @@ public:
     int error() const { return error_; }
 
 private:
+    bool writeAll(QByteArrayView bytes);
+
     QIODevice &device_;
     QByteArray buffer_;
     bool failed_ = false;
