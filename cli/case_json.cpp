@@ -101,9 +101,35 @@ public:
 private:
     void raw(const QByteArray &json) { writer_.RawValue(json.constData(), size_t(json.size()), rapidjson::kStringType); }
 
-    rapidjson::StringBuffer buffer_;
+    // A computed row's record runs to some 3 KB: room for it from the start.
+    rapidjson::StringBuffer buffer_{nullptr, 4096};
     rapidjson::Writer<rapidjson::StringBuffer> writer_{buffer_};
 };
+
+// A range's two ends under `highKey` and `lowKey`, after the whole range
+// under `rangeKey` where one is given. Most ranges are one amount, whose
+// text is then made once.
+void writeEnds(Record &out, const char *rangeKey, const char *highKey, const char *lowKey,
+               const fees::ExactRange &range)
+{
+    const bool one = range.low == range.high;
+    const QByteArray whole = one || rangeKey ? sheets::exactRangeText(range).toUtf8() : QByteArray();
+    const std::string_view wholeText(whole.constData(), size_t(whole.size()));
+    if (rangeKey) {
+        out.key(rangeKey);
+        out.text(wholeText);
+    }
+    out.key(highKey);
+    if (one)
+        out.text(wholeText);
+    else
+        out.text(range.high.PlainText());
+    out.key(lowKey);
+    if (one)
+        out.text(wholeText);
+    else
+        out.text(range.low.PlainText());
+}
 
 void writeHalves(Record &out, const fees::Explanation &explanation)
 {
@@ -112,10 +138,7 @@ void writeHalves(Record &out, const fees::Explanation &explanation)
         out.startObject();
         out.key("article");
         out.text(fees::CitationText(halving.citation));
-        out.key("high");
-        out.text(halving.fee.high.PlainText());
-        out.key("low");
-        out.text(halving.fee.low.PlainText());
+        writeEnds(out, nullptr, "high", "low", halving.fee);
         out.endObject();
     }
     out.endArray();
@@ -126,12 +149,7 @@ void writeSteps(Record &out, const fees::Explanation &explanation)
     out.startArray();
     for (const fees::Step &step : explanation.steps) {
         out.startObject();
-        out.key("amount");
-        out.text(sheets::exactRangeText(step.amount));
-        out.key("amountHigh");
-        out.text(step.amount.high.PlainText());
-        out.key("amountLow");
-        out.text(step.amount.low.PlainText());
+        writeEnds(out, "amount", "amountHigh", "amountLow", step.amount);
         out.key("article");
         out.text(step.citation.article);
         out.key("citation");
@@ -164,12 +182,7 @@ void writeCase(Record &out, const sheets::RowResult &row, const fees::Explanatio
     out.text(wording::caseTypeText(row.type.value_or(wording::CaseType::Property)));
     out.key("difference");
     out.text(differenceKey(row.difference));
-    out.key("exact");
-    out.text(sheets::exactRangeText(row.exact));
-    out.key("exactHigh");
-    out.text(row.exact.high.PlainText());
-    out.key("exactLow");
-    out.text(row.exact.low.PlainText());
+    writeEnds(out, "exact", "exactHigh", "exactLow", row.exact);
     out.key("fee");
     out.text(row.feeText);
     out.key("feeHigh");
