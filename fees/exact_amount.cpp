@@ -268,15 +268,10 @@ ExactAmount ExactAmount::RoundedHalfEven() const
         rounded.Normalize();
         return rounded;
     }
-    // A fraction with other factors than 2 and 5 is never exactly halfway.
-    ExactAmount down = Abs().RoundedTo(0);
-    // RoundedTo took halves away from zero; take the even one instead.
-    if ((Abs() - down).Abs() == Whole(1).DividedBy(2) && down > Abs()) {
-        const int last = down.exponent_ > 0 ? 0 : down.digits_.LastDigit();
-        if (last % 2 != 0)
-            down = down - Whole(1);
-    }
-    return negative_ ? -down : down;
+    // A fraction in lowest terms whose denominator keeps a factor other than
+    // 2 and 5 is never exactly halfway: the nearest whole number is the one.
+    const ExactAmount nearest = Abs().RoundedTo(0);
+    return negative_ ? -nearest : nearest;
 }
 
 std::strong_ordering ExactAmount::operator<=>(const ExactAmount& other) const

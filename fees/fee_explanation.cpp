@@ -116,9 +116,6 @@ void AddCap(Explanation& explanation, const Citation& citation, std::string_view
     explanation.steps.push_back(std::move(step));
 }
 
-// Whether two doubles are the very same value, bit for bit.
-bool SameDouble(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
 // `known` where it is the expansion of `value`, else that of `value`: the
 // doubles of one evaluation often agree (the rounded product is the fee),
 // and an expansion runs to some 50 digits.
@@ -331,6 +328,17 @@ ShareWay Derived(double amount, const ExactAmount& exactProperty, const ShareSte
 }
 
 }  // namespace
+
+bool SameDouble(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+const ShownEnd* EndShowing(const Explanation& explanation, double value)
+{
+    for (const ShownEnd* end : {&explanation.lowEnd, &explanation.highEnd}) {
+        if (SameDouble(end->shown.value, value))
+            return end;
+    }
+    return nullptr;
+}
 
 Binary BinaryOf(double value)
 {

@@ -67,6 +67,9 @@ struct Binary {
 };
 Binary BinaryOf(double value);
 
+// Whether two doubles are the very same value, bit for bit.
+bool SameDouble(double a, double b);
+
 // A rounding to whole yuan, an exact half going to the even neighbour: of a
 // double the calculator rounds (`from` its shortest reading), or of an exact
 // result.
@@ -206,6 +209,10 @@ struct Explanation {
     std::vector<Halving> halvings;  // case acceptance fees only
     NoHalving noHalving = NoHalving::None;
 };
+
+// The end of the shown fee (low, then high) that is `value`, bit for bit,
+// with its decimal and uppercase already made; null where neither is.
+const ShownEnd* EndShowing(const Explanation& explanation, double value);
 
 // Case acceptance fees (第十三条). `typed` is the amount box's text.
 Explanation ExplainPropertyCase(std::string_view typed);

@@ -4,28 +4,15 @@
 #include "fees/fee_text.h"
 #include "fees/uppercase_amount.h"
 
-#include <bit>
-#include <cstdint>
-
 namespace sheets {
 namespace {
 
 using wording::CaseType;
 
-// The end of the explanation that shows `value`, where one does: its
-// decimal and uppercase are already made.
-const fees::ShownEnd *endShowing(const fees::Explanation &explanation, double value)
-{
-    for (const fees::ShownEnd *end : {&explanation.lowEnd, &explanation.highEnd}) {
-        if (std::bit_cast<std::uint64_t>(end->shown.value) == std::bit_cast<std::uint64_t>(value))
-            return end;
-    }
-    return nullptr;
-}
-
+// The shortest decimal of `value`, from the explanation's end that shows it.
 fees::ExactAmount shortestOf(const fees::Explanation &explanation, double value)
 {
-    const fees::ShownEnd *end = endShowing(explanation, value);
+    const fees::ShownEnd *end = fees::EndShowing(explanation, value);
     return end ? end->shown.shortest : fees::ExactAmount::FromDouble(value);
 }
 
@@ -125,7 +112,7 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower, f
         result.halved = true;
         result.half = explanation.halvings.front().fee;
     }
-    const fees::ShownEnd *lowEnd = result.range ? nullptr : endShowing(explanation, result.low);
+    const fees::ShownEnd *lowEnd = result.range ? nullptr : fees::EndShowing(explanation, result.low);
     const std::optional<std::string> upper = result.range ? fees::UppercaseFeeText(computed.shown.text)
                                              : lowEnd    ? lowEnd->uppercase
                                                          : fees::UppercaseYuan(result.low);

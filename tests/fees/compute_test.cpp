@@ -75,8 +75,9 @@ TEST_P(ComputeWrites, InTheCalculatorsOrder)
         writes.push_back(BoxName(write.box) + ":" + write.text);
     EXPECT_EQ(writes, given.writes);
     // The explanation is of the same fee.
-    if (result.type != CaseType::AgencyFee)
+    if (result.type != CaseType::AgencyFee) {
         EXPECT_EQ(result.explanation.shownText, result.shown.text);
+    }
     EXPECT_EQ(result.explanation.shownLow, result.shown.low);
     EXPECT_EQ(result.explanation.shownHigh, result.shown.high);
 }
