@@ -34,7 +34,7 @@ ShownFee BankruptcyShown(double amount) { return Shared(BankruptcyFeeSteps(amoun
 ShownFee AgencyShown(double amount) { return Ranged(AgencyFeeBounds(amount)); }
 
 template <FixedFee F>
-Explanation ExplainFixed(std::string_view)
+Explanation ExplainFixed(std::string_view, Detail)
 {
     return ExplainFixedFee(F);
 }

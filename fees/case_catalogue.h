@@ -62,7 +62,7 @@ struct ShownFee {
 };
 
 using ShownFeeFunction = ShownFee (*)(double amount);
-using ExplainFunction = Explanation (*)(std::string_view typed);
+using ExplainFunction = Explanation (*)(std::string_view typed, Detail detail);
 
 // One case type, everything the front ends need to compute it.
 struct CaseTypeRow {

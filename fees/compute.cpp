@@ -28,7 +28,7 @@ ShownFee ShownFeeOf(CaseType type, double amount)
     return Scheduled(row, amount) ? row.schedule(amount) : FixedShown(*row.fixedFee);
 }
 
-FeeResult Compute(CaseType type, std::string_view typed)
+FeeResult Compute(CaseType type, std::string_view typed, Detail detail)
 {
     const CaseTypeRow &row = CatalogueRow(type);
     FeeResult result;
@@ -52,7 +52,7 @@ FeeResult Compute(CaseType type, std::string_view typed)
             result.writes.push_back({Box::Fee, *result.shown.overwritten});
         result.writes.push_back({Box::Fee, result.shown.text});
     }
-    result.explanation = row.explain(typed);
+    result.explanation = row.explain(typed, detail);
     return result;
 }
 

@@ -35,8 +35,8 @@ struct FeeResult {
 };
 
 // `typed` is the amount box's text (or a cell's digits); types that read no
-// amount ignore it.
-FeeResult Compute(CaseType type, std::string_view typed);
+// amount ignore it. `detail` is how much of the explanation to build.
+FeeResult Compute(CaseType type, std::string_view typed, Detail detail = Detail::Full);
 
 // The shown fee alone, without the explanation's exact arithmetic, for an
 // amount already read.

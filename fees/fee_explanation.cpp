@@ -31,9 +31,10 @@ constexpr Note kProvincialRangeNote{kProvincialRangeCitation, NoteKind::Provinci
 
 ExactRange Same(const ExactAmount& value) { return {value, value}; }
 
-Explanation WithInput(std::string_view typed)
+Explanation WithInput(std::string_view typed, Detail detail)
 {
     Explanation explanation;
+    explanation.detail = detail;
     explanation.steps.reserve(8);  // the longest schedule's bands, a share and a cap
     explanation.typed = std::string(typed);
     explanation.reading = ReadLeadingAmount(typed);
@@ -123,8 +124,8 @@ Binary SameOr(const Binary& known, double value) { return SameDouble(known.value
 
 // The calculator's evaluation of one end, beside the exact arithmetic of the
 // same formula, and why its fee differs from `exact` (the end's exact result
-// before any cap).
-CalculatorEnd Way(const Schedule& schedule, double amount, FeeEnd end, const ExactAmount& exact)
+// before any cap). For the result alone, the fee and the cause.
+CalculatorEnd Way(const Schedule& schedule, double amount, FeeEnd end, const ExactAmount& exact, Detail detail)
 {
     CalculatorEnd way;
     way.evaluation = EvaluateSchedule(schedule, amount, end);
@@ -146,18 +147,20 @@ CalculatorEnd Way(const Schedule& schedule, double amount, FeeEnd end, const Exa
     const ExactAmount base = ExactAmount::Whole(evaluation.rate.base);
     if (schedule.multiplicand == Multiplicand::ExcessPlusBase)
         way.exactProduct = way.exactProduct + base;
-    way.product = BinaryOf(evaluation.product);
-    way.productReadsExact = way.product.shortest == way.exactProduct;
-    const Binary rounded = SameOr(way.fee, evaluation.rounded);
-    if (!way.product.exact.IsWhole())
-        way.productRounding = Rounding{way.product.shortest, rounded, way.product.exact.IsHalf()};
-    Binary lowFee = rounded;
-    if (schedule.multiplicand != Multiplicand::ExcessPlusBase) {
-        lowFee = SameOr(way.fee, evaluation.rounded + static_cast<double>(evaluation.rate.base));
-        way.baseSum = Sum{rounded, evaluation.rate.base, lowFee, rounded.exact + base};
+    if (detail == Detail::Full) {
+        way.product = BinaryOf(evaluation.product);
+        way.productReadsExact = way.product.shortest == way.exactProduct;
+        const Binary rounded = SameOr(way.fee, evaluation.rounded);
+        if (!way.product.exact.IsWhole())
+            way.productRounding = Rounding{way.product.shortest, rounded, way.product.exact.IsHalf()};
+        Binary lowFee = rounded;
+        if (schedule.multiplicand != Multiplicand::ExcessPlusBase) {
+            lowFee = SameOr(way.fee, evaluation.rounded + static_cast<double>(evaluation.rate.base));
+            way.baseSum = Sum{rounded, evaluation.rate.base, lowFee, rounded.exact + base};
+        }
+        if (way.lowPlusSpan)
+            way.spanSum = Sum{lowFee, way.span, way.fee, lowFee.exact + ExactAmount::Whole(way.span)};
     }
-    if (way.lowPlusSpan)
-        way.spanSum = Sum{lowFee, way.span, way.fee, lowFee.exact + ExactAmount::Whole(way.span)};
 
     // The fee the exact product gives when rounded as the calculator rounds.
     ExactAmount expected = way.exactProduct.RoundedHalfEven();
@@ -194,7 +197,7 @@ bool BoxShortens(double fee)
 // How one end of the shown fee stands to the exact result. `other` is the
 // end already reconciled: where it shows the very same double, its texts
 // are taken rather than made again (a fee that is one amount).
-ShownEnd Reconciled(double shown, const ExactAmount& exact, const std::optional<CalculatorEnd>& way,
+ShownEnd Reconciled(double shown, const ExactAmount& exact, const std::optional<CalculatorEnd>& way, Detail detail,
                     const ShownEnd* other = nullptr)
 {
     ShownEnd end;
@@ -206,8 +209,10 @@ ShownEnd Reconciled(double shown, const ExactAmount& exact, const std::optional<
     } else {
         // The shown fee is mostly the way's own fee, already expanded.
         end.shown = way ? SameOr(way->fee, shown) : BinaryOf(shown);
-        end.boxText = NumberText(shown);
-        end.boxShortened = BoxShortens(shown);
+        if (detail == Detail::Full) {
+            end.boxText = NumberText(shown);
+            end.boxShortened = BoxShortens(shown);
+        }
         end.uppercase = UppercaseYuan(shown);
     }
     end.exact = exact;
@@ -218,7 +223,7 @@ ShownEnd Reconciled(double shown, const ExactAmount& exact, const std::optional<
         end.cause = way->cause;
         end.capped = !(way->fee.exact == end.shown.exact);
     }
-    if (!exact.IsWhole() && exact.RoundedHalfEven() == end.shown.exact)
+    if (detail == Detail::Full && !exact.IsWhole() && exact.RoundedHalfEven() == end.shown.exact)
         end.exactRounding = Rounding{exact, end.shown, exact.IsHalf()};
     return end;
 }
@@ -228,9 +233,10 @@ ShownEnd Reconciled(double shown, const ExactAmount& exact, const std::optional<
 // exact result.
 void Reconcile(Explanation& explanation)
 {
-    explanation.lowEnd = Reconciled(explanation.shownLow, explanation.exact.low, explanation.lowWay);
+    const Detail detail = explanation.detail;
+    explanation.lowEnd = Reconciled(explanation.shownLow, explanation.exact.low, explanation.lowWay, detail);
     explanation.highEnd =
-        Reconciled(explanation.shownHigh, explanation.exact.high, explanation.highWay, &explanation.lowEnd);
+        Reconciled(explanation.shownHigh, explanation.exact.high, explanation.highWay, detail, &explanation.lowEnd);
     if (!explanation.shownText.empty()) {
         explanation.uppercase = explanation.range
                                     ? UppercaseYuanRange(explanation.shownLow, explanation.shownHigh)
@@ -238,7 +244,7 @@ void Reconcile(Explanation& explanation)
     }
     const bool differs = !explanation.lowEnd.difference.IsZero() || !explanation.highEnd.difference.IsZero();
     for (Halving& halving : explanation.halvings) {
-        if (differs)
+        if (differs && detail == Detail::Full)
             halving.ofShown = ExactRange{explanation.lowEnd.shown.exact.DividedBy(2),
                                          explanation.highEnd.shown.exact.DividedBy(2)};
     }
@@ -284,14 +290,14 @@ void AddBandedFee(Explanation& explanation, const Schedule& schedule)
     const double x = explanation.reading.amount;
     AddScheduleSteps(explanation, schedule);
     Finish(explanation);
-    explanation.lowWay = Way(schedule, x, FeeEnd::Low, explanation.exact.low);
+    explanation.lowWay = Way(schedule, x, FeeEnd::Low, explanation.exact.low, explanation.detail);
     if (schedule.range != RangeForm::Single)
-        explanation.highWay = Way(schedule, x, FeeEnd::High, explanation.exact.high);
+        explanation.highWay = Way(schedule, x, FeeEnd::High, explanation.exact.high, explanation.detail);
 }
 
-Explanation PropertyCase(std::string_view typed, bool intellectualProperty)
+Explanation PropertyCase(std::string_view typed, bool intellectualProperty, Detail detail)
 {
-    Explanation explanation = WithInput(typed);
+    Explanation explanation = WithInput(typed, detail);
     explanation.inputNotes = {kAppealNote, kRetrialNote};
     if (intellectualProperty) {
         Step reference;
@@ -309,12 +315,14 @@ Explanation PropertyCase(std::string_view typed, bool intellectualProperty)
 
 // A share of the property-case fee, as the calculator takes it of its own
 // rounded property-case fee; `exactProperty` is the regulation's.
-ShareWay Derived(double amount, const ExactAmount& exactProperty, const ShareSteps& steps)
+ShareWay Derived(double amount, const ExactAmount& exactProperty, const ShareSteps& steps, Detail detail)
 {
     ShareWay way;
     way.steps = steps;
-    way.property = Way(kPropertyCaseSchedule, amount, FeeEnd::Low, exactProperty);
+    way.property = Way(kPropertyCaseSchedule, amount, FeeEnd::Low, exactProperty, detail);
     way.exactPropertyFee = exactProperty;
+    if (detail == Detail::Result)
+        return way;
     way.propertyFee = BinaryOf(steps.propertyFee);
     if (!exactProperty.IsWhole() && exactProperty.RoundedHalfEven() == way.propertyFee.exact)
         way.propertyRounding = Rounding{exactProperty, way.propertyFee, exactProperty.IsHalf()};
@@ -361,21 +369,21 @@ Cause RoundingCause(double value, const ExactAmount& exact)
     return Cause::DoubleProduct;
 }
 
-Explanation ExplainPropertyCase(std::string_view typed) { return PropertyCase(typed, false); }
+Explanation ExplainPropertyCase(std::string_view typed, Detail detail) { return PropertyCase(typed, false, detail); }
 
-Explanation ExplainIntellectualProperty(std::string_view typed)
+Explanation ExplainIntellectualProperty(std::string_view typed, Detail detail)
 {
     if (ReadAmount(typed) != 0)
-        return PropertyCase(typed, true);
+        return PropertyCase(typed, true, detail);
     Explanation explanation = ExplainFixedFee(FixedFee::IntellectualPropertyNoAmount);
     explanation.typed = std::string(typed);
     explanation.reading = ReadLeadingAmount(typed);
     return explanation;
 }
 
-Explanation ExplainDivorce(std::string_view typed)
+Explanation ExplainDivorce(std::string_view typed, Detail detail)
 {
-    Explanation explanation = WithInput(typed);
+    Explanation explanation = WithInput(typed, detail);
     AddBandedFee(explanation, kDivorceSchedule);
     SetShown(explanation, DivorceFeeRange(explanation.reading.amount));
     explanation.notes = {kProvincialRangeNote};
@@ -384,9 +392,9 @@ Explanation ExplainDivorce(std::string_view typed)
     return explanation;
 }
 
-Explanation ExplainPersonalityRights(std::string_view typed)
+Explanation ExplainPersonalityRights(std::string_view typed, Detail detail)
 {
-    Explanation explanation = WithInput(typed);
+    Explanation explanation = WithInput(typed, detail);
     AddBandedFee(explanation, kPersonalitySchedule);
     SetShown(explanation, PersonalityFeeRange(explanation.reading.amount));
     explanation.notes = {kProvincialRangeNote};
@@ -395,9 +403,9 @@ Explanation ExplainPersonalityRights(std::string_view typed)
     return explanation;
 }
 
-Explanation ExplainExecution(std::string_view typed)
+Explanation ExplainExecution(std::string_view typed, Detail detail)
 {
-    Explanation explanation = WithInput(typed);
+    Explanation explanation = WithInput(typed, detail);
     AddBandedFee(explanation, kExecutionSchedule);
     SetShown(explanation, ExecutionFee(explanation.reading.amount));
     explanation.noHalving = NoHalving::ApplicationFee;
@@ -405,56 +413,56 @@ Explanation ExplainExecution(std::string_view typed)
     return explanation;
 }
 
-Explanation ExplainPreservation(std::string_view typed)
+Explanation ExplainPreservation(std::string_view typed, Detail detail)
 {
-    Explanation explanation = WithInput(typed);
+    Explanation explanation = WithInput(typed, detail);
     const double x = explanation.reading.amount;
     const ExactRange beforeCap = AddScheduleSteps(explanation, kPreservationSchedule);
     AddCap(explanation, kPreservationSchedule.citation, "但是，当事人申请保全措施交纳的费用最多不超过5000元",
            kPreservationCap);
     Finish(explanation);
-    explanation.lowWay = Way(kPreservationSchedule, x, FeeEnd::Low, beforeCap.low);
+    explanation.lowWay = Way(kPreservationSchedule, x, FeeEnd::Low, beforeCap.low, detail);
     SetShown(explanation, PreservationFee(x));
     explanation.noHalving = NoHalving::ApplicationFee;
     Reconcile(explanation);
     return explanation;
 }
 
-Explanation ExplainPaymentOrder(std::string_view typed)
+Explanation ExplainPaymentOrder(std::string_view typed, Detail detail)
 {
-    Explanation explanation = WithInput(typed);
+    Explanation explanation = WithInput(typed, detail);
     const double x = explanation.reading.amount;
     const ExactRange property = AddScheduleSteps(explanation, kPropertyCaseSchedule);
     AddShare(explanation, kPaymentOrderCitation, "依法申请支付令的，比照财产案件受理费标准的1/3交纳",
              kPaymentOrderShare);
     Finish(explanation);
     const ShareSteps steps = PaymentOrderSteps(x);
-    explanation.derived = Derived(x, property.low, steps);
+    explanation.derived = Derived(x, property.low, steps, detail);
     SetShown(explanation, steps.fee);
     explanation.noHalving = NoHalving::ApplicationFee;
     Reconcile(explanation);
     return explanation;
 }
 
-Explanation ExplainBankruptcy(std::string_view typed)
+Explanation ExplainBankruptcy(std::string_view typed, Detail detail)
 {
-    Explanation explanation = WithInput(typed);
+    Explanation explanation = WithInput(typed, detail);
     const double x = explanation.reading.amount;
     const ExactRange property = AddScheduleSteps(explanation, kPropertyCaseSchedule);
     AddShare(explanation, kBankruptcyCitation, "按照财产案件受理费标准减半交纳", kBankruptcyShare);
     AddCap(explanation, kBankruptcyCitation, "最高不超过30万元", kBankruptcyCap);
     Finish(explanation);
     const ShareSteps steps = BankruptcyFeeSteps(x);
-    explanation.derived = Derived(x, property.low, steps);
+    explanation.derived = Derived(x, property.low, steps, detail);
     SetShown(explanation, steps.fee);
     explanation.noHalving = NoHalving::ApplicationFee;
     Reconcile(explanation);
     return explanation;
 }
 
-Explanation ExplainAgencyFee(std::string_view typed)
+Explanation ExplainAgencyFee(std::string_view typed, Detail detail)
 {
-    Explanation explanation = WithInput(typed);
+    Explanation explanation = WithInput(typed, detail);
     AddBandedFee(explanation, kAgencySchedule);
     const FeeRange limits = AgencyFeeBounds(explanation.reading.amount);
     explanation.shownLow = limits.low;

@@ -177,7 +177,23 @@ struct Halving {
     std::optional<ExactRange> ofShown;
 };
 
+// How much of an explanation to build. A window or a record that shows the
+// computation takes all of it. A table row shows only the result, and a row
+// is computed a million times in a batch: it skips what only the
+// computation's text needs, the 50-digit binary expansions of the
+// calculator's products, sums and shares, the fee box's text, and the
+// exact result's rounding.
+enum class Detail {
+    Full,
+    // Steps, the exact result, the halves, the shown fee, and each end's
+    // shown double (its value, exact value and shortest decimal), uppercase,
+    // difference and cause; each way's fee and cause. A share's way holds
+    // the calculator's steps and its property-case way alone.
+    Result,
+};
+
 struct Explanation {
+    Detail detail = Detail::Full;
     // The amount box's text and what reading found; absent for fees that
     // read no amount.
     std::optional<std::string> typed;
@@ -215,20 +231,20 @@ struct Explanation {
 const ShownEnd* EndShowing(const Explanation& explanation, double value);
 
 // Case acceptance fees (第十三条). `typed` is the amount box's text.
-Explanation ExplainPropertyCase(std::string_view typed);
-Explanation ExplainDivorce(std::string_view typed);
-Explanation ExplainPersonalityRights(std::string_view typed);
+Explanation ExplainPropertyCase(std::string_view typed, Detail detail = Detail::Full);
+Explanation ExplainDivorce(std::string_view typed, Detail detail = Detail::Full);
+Explanation ExplainPersonalityRights(std::string_view typed, Detail detail = Detail::Full);
 // With no amount (it reads as 0) the per-case range; else as a property case.
-Explanation ExplainIntellectualProperty(std::string_view typed);
+Explanation ExplainIntellectualProperty(std::string_view typed, Detail detail = Detail::Full);
 
 // Application fees (第十四条).
-Explanation ExplainExecution(std::string_view typed);
-Explanation ExplainPreservation(std::string_view typed);
-Explanation ExplainPaymentOrder(std::string_view typed);
-Explanation ExplainBankruptcy(std::string_view typed);
+Explanation ExplainExecution(std::string_view typed, Detail detail = Detail::Full);
+Explanation ExplainPreservation(std::string_view typed, Detail detail = Detail::Full);
+Explanation ExplainPaymentOrder(std::string_view typed, Detail detail = Detail::Full);
+Explanation ExplainBankruptcy(std::string_view typed, Detail detail = Detail::Full);
 
 // The lawyer's agency fee limits.
-Explanation ExplainAgencyFee(std::string_view typed);
+Explanation ExplainAgencyFee(std::string_view typed, Detail detail = Detail::Full);
 
 Explanation ExplainFixedFee(FixedFee fee);
 

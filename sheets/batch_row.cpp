@@ -99,7 +99,9 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower, f
 
     // The shown fee as the window writes it, and what it is set beside (the
     // exact result, the halves).
-    fees::FeeResult computed = fees::Compute(type, typed);
+    // A writer that shows the explanation takes all of it; a row alone needs
+    // only the result.
+    fees::FeeResult computed = fees::Compute(type, typed, explained ? fees::Detail::Full : fees::Detail::Result);
     const fees::Explanation &explanation = computed.explanation;
     // A type whose fixed fee stands for an amount of 0 has no amount either.
     result.amountRead = result.amountRead && computed.amountEchoed;
@@ -123,7 +125,8 @@ RowResult computeRow(const BatchRow &row, CaseType defaultType, int unitPower, f
     // holds fewer digits and its own exact result differs, the reading is
     // the cause.
     if (result.difference != Difference::None && result.amountRounded()
-        && !sameRange(fees::Compute(type, result.amountUsed.toStdString()).explanation.exact, explanation.exact))
+        && !sameRange(fees::Compute(type, result.amountUsed.toStdString(), fees::Detail::Result).explanation.exact,
+                     explanation.exact))
         result.difference = Difference::Reading;
     if (explained)
         *explained = std::move(computed.explanation);

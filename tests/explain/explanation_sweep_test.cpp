@@ -316,7 +316,7 @@ struct SweptSchedule {
     const Calculator *calculator;
     const char *caseType;
     const fees::Schedule *schedule;  // the bands swept
-    fees::Explanation (*explain)(std::string_view typed);
+    fees::Explanation (*explain)(std::string_view typed, fees::Detail detail);
     BoxText (*box)(double amount);
     explain::FeeNames names;
     // Amounts swept whose double product falls on the other side of the half
@@ -549,7 +549,7 @@ TEST_P(Sweep, EveryRoundingClaimIsTrueAndTheShownFeeIsTheWindows)
     for (const SweptAmount &amount : amounts) {
         SCOPED_TRACE(amount.typed);
         const double x = fees::ReadAmount(amount.typed);
-        const fees::Explanation explanation = row.explain(amount.typed);
+        const fees::Explanation explanation = row.explain(amount.typed, fees::Detail::Full);
         const BoxText box = row.box(x);
         const Shown shown = TheWindows().Compute(row, amount.typed);
         const QString &text = shown.text;

@@ -123,7 +123,7 @@ std::vector<Cited> EveryCitation()
         for (auto explain : {fees::ExplainPropertyCase, fees::ExplainDivorce, fees::ExplainPersonalityRights,
                              fees::ExplainIntellectualProperty, fees::ExplainExecution, fees::ExplainPreservation,
                              fees::ExplainPaymentOrder, fees::ExplainBankruptcy, fees::ExplainAgencyFee})
-            explanations.push_back(explain(typed));
+            explanations.push_back(explain(typed, fees::Detail::Full));
     }
     for (int fee = 0; fee <= static_cast<int>(fees::FixedFee::MaritimeGeneralAverage); ++fee)
         explanations.push_back(fees::ExplainFixedFee(static_cast<fees::FixedFee>(fee)));

@@ -29,7 +29,7 @@ enum class Derivation { None, Third, Half };
 
 struct ScheduleCase {
     const char* label;
-    Explanation (*explain)(std::string_view typed);
+    Explanation (*explain)(std::string_view typed, fees::Detail detail);
     std::vector<double> bounds;  // band bounds, and where a maximum starts to apply
     bool acceptanceFee;
     Derivation derivation;
@@ -91,7 +91,7 @@ TEST_P(EveryBand, ShownFeeIsTheExactResultRounded)
     for (const double amount : AmountsAround(schedule.bounds)) {
         const std::string typed = Text(amount);
         SCOPED_TRACE(typed);
-        const Explanation explanation = schedule.explain(typed);
+        const Explanation explanation = schedule.explain(typed, fees::Detail::Full);
         ASSERT_FALSE(explanation.steps.empty());
         EXPECT_EQ(explanation.exact.low, explanation.steps.back().partialSum.low);
         EXPECT_EQ(explanation.exact.high, explanation.steps.back().partialSum.high);
@@ -167,6 +167,69 @@ TEST_P(EveryBand, ShownFeeIsTheExactResultRounded)
     }
 }
 
+// A table row builds the result alone: everything it promises must be what
+// the full explanation holds, at every band and every tie.
+void ExpectSameEnd(const fees::ShownEnd& result, const fees::ShownEnd& full)
+{
+    ExpectSameDouble(result.shown.value, full.shown.value);
+    EXPECT_EQ(result.shown.exact, full.shown.exact);
+    EXPECT_EQ(result.shown.shortest, full.shown.shortest);
+    EXPECT_EQ(result.exact, full.exact);
+    EXPECT_EQ(result.difference, full.difference);
+    EXPECT_EQ(result.cause, full.cause);
+    EXPECT_EQ(result.capped, full.capped);
+    EXPECT_EQ(result.uppercase, full.uppercase);
+}
+
+void ExpectSameWay(const std::optional<fees::CalculatorEnd>& result, const std::optional<fees::CalculatorEnd>& full)
+{
+    ASSERT_EQ(result.has_value(), full.has_value());
+    if (!full)
+        return;
+    EXPECT_EQ(result->cause, full->cause);
+    EXPECT_EQ(result->fee.exact, full->fee.exact);
+    EXPECT_EQ(result->exactProduct, full->exactProduct);
+}
+
+TEST_P(EveryBand, ResultAloneIsTheFullExplanationsResult)
+{
+    const ScheduleCase& schedule = GetParam();
+    for (const double amount : AmountsAround(schedule.bounds)) {
+        const std::string typed = Text(amount);
+        SCOPED_TRACE(typed);
+        const Explanation full = schedule.explain(typed, fees::Detail::Full);
+        const Explanation result = schedule.explain(typed, fees::Detail::Result);
+        EXPECT_EQ(result.exact.low, full.exact.low);
+        EXPECT_EQ(result.exact.high, full.exact.high);
+        ASSERT_EQ(result.steps.size(), full.steps.size());
+        ExpectSameDouble(result.shownLow, full.shownLow);
+        ExpectSameDouble(result.shownHigh, full.shownHigh);
+        EXPECT_EQ(result.shownText, full.shownText);
+        EXPECT_EQ(result.uppercase, full.uppercase);
+        {
+            SCOPED_TRACE("low end");
+            ExpectSameEnd(result.lowEnd, full.lowEnd);
+            ExpectSameWay(result.lowWay, full.lowWay);
+        }
+        {
+            SCOPED_TRACE("high end");
+            ExpectSameEnd(result.highEnd, full.highEnd);
+            ExpectSameWay(result.highWay, full.highWay);
+        }
+        ASSERT_EQ(result.derived.has_value(), full.derived.has_value());
+        if (full.derived) {
+            EXPECT_EQ(result.derived->exactPropertyFee, full.derived->exactPropertyFee);
+            ExpectSameDouble(result.derived->steps.fee, full.derived->steps.fee);
+            ExpectSameWay(result.derived->property, full.derived->property);
+        }
+        ASSERT_EQ(result.halvings.size(), full.halvings.size());
+        for (std::size_t i = 0; i < full.halvings.size(); ++i) {
+            EXPECT_EQ(result.halvings[i].fee.low, full.halvings[i].fee.low);
+            EXPECT_EQ(result.halvings[i].fee.high, full.halvings[i].fee.high);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Schedules, EveryBand, testing::ValuesIn(kSchedules),
                          [](const testing::TestParamInfo<ScheduleCase>& info) {
                              return CaseName(info.index, info.param.label);
@@ -176,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Schedules, EveryBand, testing::ValuesIn(kSchedules),
 
 struct HalfCase {
     const char* label;
-    Explanation (*explain)(std::string_view typed);
+    Explanation (*explain)(std::string_view typed, fees::Detail detail);
     const char* typed;
     const char* exact;  // low end
     double shown;
@@ -208,7 +271,7 @@ class HalfYuan : public testing::TestWithParam<HalfCase> {};
 TEST_P(HalfYuan, IsReconciled)
 {
     const HalfCase& row = GetParam();
-    const Explanation explanation = row.explain(row.typed);
+    const Explanation explanation = row.explain(row.typed, fees::Detail::Full);
     EXPECT_EQ(explanation.exact.low.Text(), row.exact);
     EXPECT_EQ(explanation.shownLow, row.shown);
     ASSERT_TRUE(explanation.lowWay.has_value());
@@ -234,7 +297,7 @@ struct StepRow {
 
 struct StepsCase {
     const char* label;
-    Explanation (*explain)(std::string_view typed);
+    Explanation (*explain)(std::string_view typed, fees::Detail detail);
     const char* typed;
     std::vector<StepRow> steps;
     std::string shownText;
@@ -307,7 +370,7 @@ class ExplainedSteps : public testing::TestWithParam<StepsCase> {};
 TEST_P(ExplainedSteps, FollowTheRegulation)
 {
     const StepsCase& row = GetParam();
-    const Explanation explanation = row.explain(row.typed);
+    const Explanation explanation = row.explain(row.typed, fees::Detail::Full);
     ASSERT_EQ(explanation.steps.size(), row.steps.size());
     for (std::size_t i = 0; i < row.steps.size(); ++i) {
         SCOPED_TRACE(i);
