@@ -165,6 +165,32 @@ void ExactAmount::Normalize()
 
 ExactAmount ExactAmount::operator+(const ExactAmount& other) const
 {
+    // Decimals below 10^38 once aligned, nearly every sum a fee takes: in
+    // 128 bits, without scaling and copying whole numbers.
+    if (denominator_ == 1 && other.denominator_ == 1) {
+        const int common = std::min(exponent_, other.exponent_);
+        unsigned __int128 a = 0;
+        unsigned __int128 b = 0;
+        if (digits_.ScaledBelowLimit(exponent_ - common, a) && other.digits_.ScaledBelowLimit(other.exponent_ - common, b)) {
+            ExactAmount sum;
+            sum.exponent_ = common;
+            unsigned __int128 magnitude = 0;  // below 2 x 10^38 < 2^128
+            if (negative_ == other.negative_) {
+                magnitude = a + b;
+                sum.negative_ = negative_;
+            } else if (a >= b) {
+                magnitude = a - b;
+                sum.negative_ = negative_;
+            } else {
+                magnitude = b - a;
+                sum.negative_ = other.negative_;
+            }
+            if (Natural::BelowLimit(magnitude, sum.digits_)) {
+                sum.Normalize();
+                return sum;
+            }
+        }
+    }
     // a/p + b/q = (a q + b p) / (p q)
     Natural a = digits_.Times(static_cast<std::uint64_t>(other.denominator_));
     Natural b = other.digits_.Times(static_cast<std::uint64_t>(denominator_));
@@ -284,6 +310,12 @@ std::strong_ordering ExactAmount::operator<=>(const ExactAmount& other) const
             const int that = other.IsZero() ? 0 : (other.negative_ ? -1 : 1);
             return self <=> that;
         }
+        const int common = std::min(exponent_, other.exponent_);
+        unsigned __int128 small = 0;
+        unsigned __int128 otherSmall = 0;
+        if (digits_.ScaledBelowLimit(exponent_ - common, small)
+            && other.digits_.ScaledBelowLimit(other.exponent_ - common, otherSmall))
+            return negative_ ? otherSmall <=> small : small <=> otherSmall;
         Natural a = digits_;
         Natural b = other.digits_;
         Align(a, exponent_, b, other.exponent_);
@@ -335,11 +367,13 @@ std::string ExactAmount::Written(int roundTo, bool plain) const
     }
     const std::string digits = value.Digits();
 
-    std::string text = negative_ ? "-" : "";
+    // One text, sized once: a batch writes two or three of these a row.
+    std::string text;
     const int count = static_cast<int>(digits.size());
     const int pointAt = count + exponent;  // digits before the point
     const int plainLength = std::max(pointAt, 1) + std::max(-exponent, 0);
     if (!plain && plainLength > kPlainDigitsLimit) {
+        text = negative_ ? "-" : "";
         text += digits.substr(0, 1);
         if (count > 1)
             text += "." + digits.substr(1);
@@ -348,13 +382,21 @@ std::string ExactAmount::Written(int roundTo, bool plain) const
         text += std::to_string(power < 0 ? -power : power);
         return text;
     }
+    text.reserve(static_cast<std::size_t>(plainLength) + 2);
+    if (negative_)
+        text += '-';
+    const auto size = [](int n) { return static_cast<std::size_t>(n); };
     if (pointAt <= 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
+        text += "0.";
+        text.append(size(-pointAt), '0');
+        text += digits;
     } else if (exponent >= 0) {
-        text += digits + std::string(static_cast<std::size_t>(exponent), '0');
+        text += digits;
+        text.append(size(exponent), '0');
     } else {
-        text += digits.substr(0, static_cast<std::size_t>(pointAt)) + "." +
-                digits.substr(static_cast<std::size_t>(pointAt));
+        text.append(digits, 0, size(pointAt));
+        text += '.';
+        text.append(digits, size(pointAt));
     }
     return text;
 }

@@ -92,6 +92,37 @@ std::uint64_t DivideLimbs(Limbs& limbs, std::uint64_t divisor)
 
 }  // namespace
 
+bool Natural::ScaledBelowLimit(int power, u128& scaled) const
+{
+    if (!big_.empty() || power < 0 || power > kSmallDigits)
+        return false;
+    if (power == 0) {
+        scaled = small_;
+        return true;
+    }
+    const u128 scale = kPowersOfTen[static_cast<std::size_t>(power)];
+    u128 product = 0;
+    // Within 64 bits times at most 10^19 the product cannot overflow 128 bits.
+    const bool fits = FitsSixtyFour(small_) && power <= kLimbDigits
+                          ? (product = static_cast<u128>(static_cast<std::uint64_t>(small_))
+                                       * static_cast<std::uint64_t>(scale),
+                             true)
+                          : !__builtin_mul_overflow(small_, scale, &product);
+    if (!fits || product >= kSmallLimit)
+        return false;
+    scaled = product;
+    return true;
+}
+
+bool Natural::BelowLimit(u128 value, Natural& number)
+{
+    number = {};
+    if (value >= kSmallLimit)
+        return false;
+    number.small_ = value;
+    return true;
+}
+
 Natural Natural::Of(std::uint64_t value)
 {
     Natural number;
@@ -269,19 +300,10 @@ Natural Natural::TimesPowerOfTen(int power) const
 {
     if (IsZero() || power <= 0)
         return *this;
-    if (big_.empty() && power < kSmallDigits) {
-        const u128 scale = kPowersOfTen[static_cast<std::size_t>(power)];
-        u128 product = 0;
-        const bool fits = FitsSixtyFour(small_) && power <= kLimbDigits
-                              ? (product = static_cast<u128>(static_cast<std::uint64_t>(small_))
-                                           * static_cast<std::uint64_t>(scale),
-                                 true)
-                              : !__builtin_mul_overflow(small_, scale, &product);
-        if (fits && product < kSmallLimit) {
-            Natural number;
-            number.small_ = product;
-            return number;
-        }
+    if (u128 product = 0; ScaledBelowLimit(power, product)) {
+        Natural number;
+        number.small_ = product;
+        return number;
     }
     fees::Limbs limbs = Limbs();
     limbs.insert(limbs.begin(), static_cast<std::size_t>(power / kLimbDigits), 0);

@@ -24,8 +24,10 @@ QByteArray batchTitlesLine(QChar separator, QStringView lineEnd)
 
 QByteArray batchRowLine(const RowResult &row, int index, QChar separator, QStringView lineEnd)
 {
+    const auto &columns = wording::batchColumns();
     QStringList cells;
-    for (BatchColumn column : wording::batchColumns())
+    cells.reserve(columns.size());
+    for (BatchColumn column : columns)
         cells << cellText(row, index, column);
     QString line;
     appendDelimitedLine(line, cells, separator, lineEnd);

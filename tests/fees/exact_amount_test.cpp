@@ -77,6 +77,39 @@ TEST(ExactAmount, ComparesExactly)
     EXPECT_TRUE(D(-3) < ExactAmount());
 }
 
+// Sums and comparisons of decimals are made in 128 bits while both sides,
+// brought to one exponent, stay below 10^38, and with whole numbers of any
+// size beyond: every case here crosses that line on one side or in the sum.
+TEST(ExactAmount, SumsAndComparesAcrossThe128BitForm)
+{
+    const auto X = [](const std::string& digits) { return *ExactAmount::FromDecimal(digits); };
+    const std::string nines(38, '9');
+    struct Case {
+        std::string a, b, sum;
+    };
+    const Case cases[] = {
+        {nines, "1", "1" + std::string(38, '0')},              // the sum leaves the form
+        {nines.substr(1) + ".9", "0.1", "1" + std::string(37, '0')},  // 38 digits with a decimal
+        {"1" + std::string(20, '0'), "0.000000000000000001", "1" + std::string(20, '0') + ".000000000000000001"},
+        {"12345.67", "0.0000000000000000000000000000000001", "12345.6700000000000000000000000000000001"},
+        {"1" + std::string(45, '0'), "2.5", "1" + std::string(44, '0') + "2.5"},  // limbs on one side
+        {"19999999.99", "0.01", "20000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a + " + " + c.b);
+        const ExactAmount a = X(c.a);
+        const ExactAmount b = X(c.b);
+        EXPECT_EQ((a + b).PlainText(), c.sum);
+        EXPECT_EQ((b + a).PlainText(), c.sum);
+        EXPECT_EQ((a + b - b).PlainText(), a.PlainText());
+        EXPECT_EQ((b - (a + b)).PlainText(), "-" + a.PlainText());
+        EXPECT_TRUE(a + b > a);
+        EXPECT_TRUE(-(a + b) < -a);
+        EXPECT_TRUE(a + b - a == b);
+        EXPECT_EQ(a <=> a + b, std::strong_ordering::less);
+    }
+}
+
 TEST(ExactAmount, KnowsHalves)
 {
     EXPECT_TRUE(D(50.5).IsHalf());
