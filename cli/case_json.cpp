@@ -167,11 +167,8 @@ void writeSteps(Record &out, const fees::Explanation &explanation)
 
 // A computed case's keys, in Qt's order, with a batch record's own keys
 // (line, refusal, typeCell) in their places where `batch` is set.
-void writeCase(Record &out, const sheets::RowResult &row, const fees::Explanation *given, bool batch)
+void writeComputed(Record &out, const sheets::RowResult &row, const fees::Explanation &shown, bool batch)
 {
-    // The row's own explanation where its computation kept it.
-    const fees::Explanation explanation = given ? fees::Explanation() : sheets::explainRow(row);
-    const fees::Explanation &shown = given ? *given : explanation;
     out.startObject();
     out.key("amount");
     if (row.amountRead)
@@ -214,6 +211,18 @@ void writeCase(Record &out, const sheets::RowResult &row, const fees::Explanatio
     out.key("uppercase");
     out.text(row.uppercase);
     out.endObject();
+}
+
+// The row's own explanation where its computation kept it, else made here.
+// No empty or optional explanation stands in for the kept one: the compiler
+// fills its room, 9 KB, with zeros, which was a JSON Lines row's largest
+// single cost.
+void writeCase(Record &out, const sheets::RowResult &row, const fees::Explanation *given, bool batch)
+{
+    if (given)
+        writeComputed(out, row, *given, batch);
+    else
+        writeComputed(out, row, sheets::explainRow(row), batch);
 }
 
 }  // namespace

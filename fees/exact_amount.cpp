@@ -135,6 +135,11 @@ ExactAmount ExactAmount::Whole(long long value)
 
 void ExactAmount::Normalize()
 {
+    // A decimal, nearly every value: only its trailing zeros to strip.
+    if (denominator_ == 1 && !digits_.IsZero()) {
+        exponent_ += digits_.StripTrailingZeros();
+        return;
+    }
     // Factors 2 and 5 of the denominator become decimals; other factors that
     // divide the numerator cancel.
     for (const int factor : {2, 5}) {
