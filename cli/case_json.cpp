@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -63,14 +64,29 @@ public:
     void text(std::string_view utf8)
     {
         // Qt writes a control character as \u00xx in lower case, RapidJSON
-        // in upper case: such a text, rare, is written by Qt.
-        const bool control = std::any_of(utf8.begin(), utf8.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20;
-        });
-        if (control)
+        // in upper case: such a text, rare, is written by Qt. A quote or a
+        // backslash RapidJSON escapes as Qt does. Any other text, nearly
+        // every one, needs no escape: it is copied whole between quotes
+        // rather than byte by byte through the writer's escaping.
+        bool control = false;
+        bool escaped = false;
+        for (const char c : utf8) {
+            control = control || static_cast<unsigned char>(c) < 0x20;
+            escaped = escaped || c == '"' || c == '\\';
+        }
+        if (control) {
             raw(qtJson(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))));
-        else
+        } else if (escaped) {
             writer_.String(utf8.data(), static_cast<rapidjson::SizeType>(utf8.size()));
+        } else {
+            // The writer puts the comma or colon before the value; the value
+            // itself follows.
+            writer_.RawValue("", 0, rapidjson::kStringType);
+            char *at = buffer_.Push(utf8.size() + 2);
+            at[0] = '"';
+            std::memcpy(at + 1, utf8.data(), utf8.size());
+            at[utf8.size() + 1] = '"';
+        }
     }
     void text(const char *ascii) { text(std::string_view(ascii)); }
     void text(const std::string &utf8) { text(std::string_view(utf8)); }
@@ -113,8 +129,14 @@ void writeEnds(Record &out, const char *rangeKey, const char *highKey, const cha
                const fees::ExactRange &range)
 {
     const bool one = range.low == range.high;
-    const QByteArray whole = one || rangeKey ? sheets::exactRangeText(range).toUtf8() : QByteArray();
-    const std::string_view wholeText(whole.constData(), size_t(whole.size()));
+    // One amount's text is its digits (the sheets' exactText), made here
+    // without a trip through UTF-16; only a range has words between its ends.
+    std::string whole;
+    if (one)
+        whole = range.low.PlainText();
+    else if (rangeKey)
+        whole = sheets::exactRangeText(range).toStdString();
+    const std::string_view wholeText(whole);
     if (rangeKey) {
         out.key(rangeKey);
         out.text(wholeText);
