@@ -56,6 +56,35 @@ AmountCell refused(AmountRefusal why)
     return cell;
 }
 
+// Plain digits with at most one point between digits ("1337500",
+// "19999999.99"), as nearly every cell of a table is: in ASCII, split at
+// the point. Such a cell has nothing to narrow, trim or refuse.
+bool plainDigits(QStringView cell, std::string &whole, std::string &fraction)
+{
+    std::string *part = &whole;
+    for (const QChar c : cell) {
+        if (isAsciiDigit(c)) {
+            part->push_back(char(c.unicode()));
+        } else if (c == u'.' && part == &whole && !whole.empty()) {
+            part = &fraction;
+        } else {
+            return false;
+        }
+    }
+    return !whole.empty() && (part == &whole || !fraction.empty());
+}
+
+AmountCell readDigits(std::string_view whole, std::string_view fraction, int unitPower)
+{
+    const AmountDigits read = readAmountDigits(whole, fraction, unitPower);
+    if (!read)
+        return refused(AmountRefusal::TooLarge);
+    AmountCell result;
+    result.decimal = QString::fromStdString(read.decimal);
+    result.amount = read.amount;
+    return result;
+}
+
 }  // namespace
 
 AmountDigits readAmountDigits(std::string_view whole, std::string_view fraction, int unitPower)
@@ -87,6 +116,8 @@ AmountDigits readAmountDigits(std::string_view whole, std::string_view fraction,
 
 AmountCell readAmountCell(QStringView cell, int unitPower)
 {
+    if (std::string whole, fraction; plainDigits(cell, whole, fraction))
+        return readDigits(whole, fraction, unitPower);
     QString text;
     text.reserve(cell.size());
     for (QChar c : cell)
@@ -143,13 +174,7 @@ AmountCell readAmountCell(QStringView cell, int unitPower)
     }
 
     // The digits are plain ASCII now.
-    const AmountDigits read = readAmountDigits(digits.toStdString(), fraction.toString().toStdString(), unitPower);
-    if (!read)
-        return refused(AmountRefusal::TooLarge);
-    AmountCell result;
-    result.decimal = QString::fromStdString(read.decimal);
-    result.amount = read.amount;
-    return result;
+    return readDigits(digits.toStdString(), fraction.toString().toStdString(), unitPower);
 }
 
 }  // namespace sheets

@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"abc", 0, AmountRefusal::NotANumber, ""},
         CellCase{"1.2.3", 0, AmountRefusal::NotANumber, ""},
         CellCase{"12.", 0, AmountRefusal::NotANumber, ""},
+        CellCase{".5", 0, AmountRefusal::NotANumber, ""},
+        CellCase{"5..0", 0, AmountRefusal::NotANumber, ""},
         CellCase{"1 000", 0, AmountRefusal::NotANumber, ""},
         CellCase{"&H10", 0, AmountRefusal::NotANumber, ""}));
 
@@ -96,6 +98,25 @@ TEST(AmountCellTest, RefusesWhatNoDoubleHolds)
 {
     const QString huge(400, u'9');
     EXPECT_EQ(sheets::readAmountCell(huge).refusal, AmountRefusal::TooLarge);
+}
+
+// A cell of plain digits is read without the checks for marks, words and
+// blanks; the same digits with a blank around go through all of them and
+// must read alike, in every unit.
+TEST(AmountCellTest, PlainDigitsReadAsTheWholeReaderReadsThem)
+{
+    const QString cells[] = {"0", "007", "0.0", "1337500", "19999999.99", "0.005", "5.000", "00.50",
+                             "9007199254740993", "123456789012345678901234567890.123", QString(400, u'9')};
+    for (const QString &plain : cells) {
+        for (const int unitPower : {0, 4, 8}) {
+            SCOPED_TRACE(plain.left(40).toStdString() + " unit " + std::to_string(unitPower));
+            const sheets::AmountCell fast = sheets::readAmountCell(plain, unitPower);
+            const sheets::AmountCell whole = sheets::readAmountCell(u' ' + plain + u'\t', unitPower);
+            EXPECT_EQ(fast.refusal, whole.refusal);
+            EXPECT_EQ(fast.decimal, whole.decimal);
+            EXPECT_EQ(fast.amount, whole.amount);
+        }
+    }
 }
 
 struct TypeCase {
