@@ -1,6 +1,7 @@
 #include "fees/exact_amount.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -95,8 +96,14 @@ ExactAmount ExactAmount::OfBinaryValue(double value)
     // value = mantissa x 2^exponent with a whole 53-bit mantissa.
     int exponent = 0;
     const double fraction = std::frexp(std::fabs(value), &exponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     exponent -= 53;
+    // The mantissa's trailing zero bits go first: a whole fee or a half is
+    // then a small number times a small power of two, rather than a
+    // 50-digit product with powers of five that strips its zeros again.
+    const int zeroBits = std::countr_zero(mantissa);
+    mantissa >>= zeroBits;
+    exponent += zeroBits;
     amount.negative_ = value < 0;
     amount.digits_ = Natural::Of(mantissa);
     // 2^-k = 5^k x 10^-k. The powers go in as large steps as a digit times
