@@ -65,6 +65,7 @@ std::string WholeWords(const std::string& whole)
     };
 
     std::string words;
+    words.reserve(96);  // 16 digits, their places and group units: one allocation
     bool zeroPending = false;
     for (std::size_t i = count; i-- > 0;) {  // i counts places from the right
         const int digit = digitAt(i);
@@ -92,10 +93,12 @@ std::string WholeWords(const std::string& whole)
 // The amount without "人民币" and without "整".
 std::string Words(const YuanDigits& digits)
 {
-    std::string words;
     const bool anyWhole = !digits.whole.empty();
+    std::string words = anyWhole ? WholeWords(digits.whole) : std::string();
+    if (!anyWhole && digits.jiao == 0 && digits.fen == 0)
+        words += "零";
     if (anyWhole || (digits.jiao == 0 && digits.fen == 0))
-        words += (anyWhole ? WholeWords(digits.whole) : std::string("零")) + "元";
+        words += "元";
     if (digits.jiao != 0) {
         words += kDigits[digits.jiao];
         words += "角";
@@ -125,7 +128,8 @@ std::optional<std::string> UppercaseYuan(double amount)
     const std::optional<YuanDigits> digits = Split(amount);
     if (!digits)
         return std::nullopt;
-    std::string text = "人民币" + Words(*digits);
+    std::string text = Words(*digits);
+    text.insert(0, "人民币");
     if (digits->jiao == 0 && digits->fen == 0)
         text += "整";
     return text;
