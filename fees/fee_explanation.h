@@ -188,7 +188,8 @@ enum class Detail {
     // Steps, the exact result, the halves, the shown fee, and each end's
     // shown double (its value, exact value and shortest decimal), uppercase,
     // difference and cause; each way's fee and cause. A share's way holds
-    // the calculator's steps and its property-case way alone.
+    // the calculator's steps, its property-case way and the exact
+    // property-case fee alone.
     Result,
 };
 

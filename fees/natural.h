@@ -40,6 +40,7 @@ public:
     Natural DividedByPowerOfTen(int power, Natural& remainder) const;
 
     std::strong_ordering operator<=>(const Natural& other) const;
+    bool operator==(const Natural& other) const { return small_ == other.small_ && big_ == other.big_; }
 
     // The held-in-128-bits form, for an exact amount's sums and comparisons
     // of decimals, which would otherwise scale and copy whole numbers for
@@ -48,7 +49,6 @@ public:
     bool ScaledBelowLimit(int power, unsigned __int128& scaled) const;
     // A value below 10^38; false (and zero) from there on.
     static bool BelowLimit(unsigned __int128 value, Natural& number);
-    bool operator==(const Natural& other) const { return small_ == other.small_ && big_ == other.big_; }
 
 private:
     unsigned __int128 small_ = 0;  // the value, below 10^38 (big_ empty)
