@@ -129,28 +129,27 @@ void writeEnds(Record &out, const char *rangeKey, const char *highKey, const cha
                const fees::ExactRange &range)
 {
     const bool one = range.low == range.high;
-    // One amount's text is its digits (the sheets' exactText), made here
-    // without a trip through UTF-16; only a range has words between its ends.
+    // One amount's text is made once, in UTF-8; only a range has words
+    // between its ends, which the sheets' sentence puts there.
     std::string whole;
     if (one)
-        whole = range.low.PlainText();
+        whole = sheets::exactUtf8(range.low);
     else if (rangeKey)
         whole = sheets::exactRangeText(range).toStdString();
-    const std::string_view wholeText(whole);
     if (rangeKey) {
         out.key(rangeKey);
-        out.text(wholeText);
+        out.text(whole);
     }
     out.key(highKey);
     if (one)
-        out.text(wholeText);
+        out.text(whole);
     else
-        out.text(range.high.PlainText());
+        out.text(sheets::exactUtf8(range.high));
     out.key(lowKey);
     if (one)
-        out.text(wholeText);
+        out.text(whole);
     else
-        out.text(range.low.PlainText());
+        out.text(sheets::exactUtf8(range.low));
 }
 
 void writeHalves(Record &out, const fees::Explanation &explanation)

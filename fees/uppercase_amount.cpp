@@ -95,10 +95,8 @@ std::string Words(const YuanDigits& digits)
 {
     const bool anyWhole = !digits.whole.empty();
     std::string words = anyWhole ? WholeWords(digits.whole) : std::string();
-    if (!anyWhole && digits.jiao == 0 && digits.fen == 0)
-        words += "零";
     if (anyWhole || (digits.jiao == 0 && digits.fen == 0))
-        words += "元";
+        words += anyWhole ? "元" : "零元";
     if (digits.jiao != 0) {
         words += kDigits[digits.jiao];
         words += "角";

@@ -62,7 +62,9 @@ QStringList cellNotes(const RowResult &row, Notes which)
 
 }  // namespace
 
-QString exactText(const fees::ExactAmount &amount) { return QString::fromStdString(amount.PlainText()); }
+std::string exactUtf8(const fees::ExactAmount &amount) { return amount.PlainText(); }
+
+QString exactText(const fees::ExactAmount &amount) { return QString::fromStdString(exactUtf8(amount)); }
 
 QString exactRangeText(const fees::ExactRange &range)
 {

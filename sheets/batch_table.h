@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 
 namespace sheets {
 
@@ -28,6 +29,8 @@ QString inputNoteText(const RowResult &row);
 // An exact amount as the table writes it ("16837.5"; shares that do not end
 // in decimals rounded to the fen).
 QString exactText(const fees::ExactAmount &amount);
+// The same text in UTF-8, for a writer that never needs Qt's strings.
+std::string exactUtf8(const fees::ExactAmount &amount);
 QString exactRangeText(const fees::ExactRange &range);
 
 // What the line under the table adds up, exactly.
