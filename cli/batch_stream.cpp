@@ -185,11 +185,10 @@ bool BatchStream::takeBlock(const QByteArray &block, const BatchSink &sink)
     if (!text)
         return false;
     const int offset = lines_;
-    QList<sheets::Record> records;
     QList<sheets::BatchRow> rows;
     if (!layoutKnown_) {
         separator_ = sheets::chooseSeparator(*text);
-        records = sheets::parseDelimited(*text, separator_);
+        QList<sheets::Record> records = sheets::parseDelimited(*text, separator_);
         for (sheets::Record &record : records)
             record.line += offset;
         sheets::BatchInput input = sheets::readBatch(records, separator_);
@@ -211,12 +210,8 @@ bool BatchStream::takeBlock(const QByteArray &block, const BatchSink &sink)
                 return false;
             }
         }
-        records = sheets::parseDelimited(*text, separator_);
-        for (sheets::Record &record : records)
-            record.line += offset;
-        rows = sheets::batchRows(records, 0, layout_, separator_);
+        rows = sheets::batchRows(*text, offset, layout_, separator_);
     }
-    records.clear();
     return takeRows(rows, sink);
 }
 

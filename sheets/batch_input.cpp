@@ -115,6 +115,54 @@ QString bareTitle(QStringView title, QString *unit = nullptr)
     return match.captured(1);
 }
 
+// The header's layout, where `head`, the first record with text, is one:
+// any of its titles is one of ours.
+bool readHeader(const Record &head, BatchLayout &layout)
+{
+    int amountColumn = -1, typeColumn = -1, unit = 0;
+    for (int i = 0; i < head.fields.size(); ++i) {
+        const int power = amountTitleUnit(head.fields.at(i));
+        if (power >= 0 && amountColumn < 0) {
+            amountColumn = i;
+            unit = power;
+        } else if (isTypeTitle(head.fields.at(i)) && typeColumn < 0) {
+            typeColumn = i;
+        }
+    }
+    if (amountColumn < 0 && typeColumn < 0)
+        return false;
+    layout.header = true;
+    if (amountColumn < 0)
+        amountColumn = typeColumn == 0 ? 1 : 0;
+    layout.amountColumn = amountColumn;
+    // A header of a type column alone names no amount column.
+    layout.amountTitle = cell(head, amountColumn).trimmed();
+    layout.typeColumn = typeColumn;
+    layout.unitPower = unit;
+    layout.columns = filledWidth(head);
+    return true;
+}
+
+// The row of a record below the header, laid out as `layout` says; none
+// for a record with no text.
+void appendRow(QList<BatchRow> &rows, const Record &record, const BatchLayout &layout, QChar separator)
+{
+    if (blankRecord(record))
+        return;
+    const int columns = layout.columns;
+    if (!layout.header && record.splitsAmount) {
+        rows.append({record.line, {}, lineText(record, separator), LineRefusal::SplitAmount,
+                     int(record.fields.size()), columns});
+    } else if (!fits(record, columns)) {
+        const int filled = filledWidth(record);
+        rows.append({record.line, {}, lineText(record, separator),
+                     separator == u'\t' ? LineRefusal::TabCells : LineRefusal::Cells,
+                     filled > columns ? filled : int(record.fields.size()), columns});
+    } else {
+        rows.append({record.line, cell(record, layout.typeColumn), cell(record, layout.amountColumn)});
+    }
+}
+
 }  // namespace
 
 int amountTitleUnit(QStringView title)
@@ -161,32 +209,10 @@ BatchInput readBatch(const QList<Record> &records, QChar separator)
     if (first == records.size())
         return input;
 
-    // A header row: any of its titles is one of ours.
-    const Record &head = records.at(first);
-    int amountColumn = -1, typeColumn = -1, unit = 0;
-    for (int i = 0; i < head.fields.size(); ++i) {
-        const int power = amountTitleUnit(head.fields.at(i));
-        if (power >= 0 && amountColumn < 0) {
-            amountColumn = i;
-            unit = power;
-        } else if (isTypeTitle(head.fields.at(i)) && typeColumn < 0) {
-            typeColumn = i;
-        }
-    }
-    int columns = 0;
-    if (amountColumn >= 0 || typeColumn >= 0) {
-        layout.header = true;
-        if (amountColumn < 0)
-            amountColumn = typeColumn == 0 ? 1 : 0;
-        layout.amountColumn = amountColumn;
-        // A header of a type column alone names no amount column.
-        layout.amountTitle = cell(head, amountColumn).trimmed();
-        layout.typeColumn = typeColumn;
-        layout.unitPower = unit;
-        columns = filledWidth(head);
+    if (readHeader(records.at(first), layout)) {
         ++first;
     } else {
-        columns = commonWidth(records, first);
+        const int columns = commonWidth(records, first);
         // No header: the first row that fits the table tells which column
         // is which. The amount column is the first that reads as an amount,
         // else the one that does not read as a case type.
@@ -207,34 +233,24 @@ BatchInput readBatch(const QList<Record> &records, QChar separator)
             layout.typeColumn = typed >= 0 && typed != layout.amountColumn ? typed
                                                                            : (layout.amountColumn == 0 ? 1 : 0);
         }
+        layout.columns = columns;
     }
 
-    layout.columns = columns;
-    input.rows = batchRows(records, first, layout, separator);
+    input.rows.reserve(records.size() - first);
+    for (qsizetype i = first; i < records.size(); ++i)
+        appendRow(input.rows, records.at(i), layout, separator);
     return input;
 }
 
-QList<BatchRow> batchRows(const QList<Record> &records, qsizetype first, const BatchLayout &layout, QChar separator)
+QList<BatchRow> batchRows(QStringView text, int linesBefore, const BatchLayout &layout, QChar separator)
 {
-    const int columns = layout.columns;
-    const LineRefusal cellsRefusal = separator == u'\t' ? LineRefusal::TabCells : LineRefusal::Cells;
     QList<BatchRow> rows;
-    rows.reserve(records.size() - first);
-    for (qsizetype i = first; i < records.size(); ++i) {
-        const Record &record = records.at(i);
-        if (blankRecord(record))
-            continue;
-        if (!layout.header && record.splitsAmount) {
-            rows.append({record.line, {}, lineText(record, separator), LineRefusal::SplitAmount,
-                         int(record.fields.size()), columns});
-        } else if (!fits(record, columns)) {
-            const int filled = filledWidth(record);
-            rows.append({record.line, {}, lineText(record, separator), cellsRefusal,
-                         filled > columns ? filled : int(record.fields.size()), columns});
-        } else {
-            rows.append({record.line, cell(record, layout.typeColumn), cell(record, layout.amountColumn)});
-        }
-    }
+    rows.reserve(text.count(u'\n') + 1);
+    forEachRecord(text, separator, [&](Record &record) {
+        record.line += linesBefore;
+        appendRow(rows, record, layout, separator);
+        return true;
+    });
     return rows;
 }
 
@@ -301,7 +317,27 @@ QChar chooseSeparator(QStringView text)
 BatchInput readBatchText(QStringView text)
 {
     const QChar separator = chooseSeparator(text);
-    return readBatch(parseDelimited(text, separator), separator);
+    // A table with a header is laid out by it, and its rows are taken as
+    // they are read: a long paste does not hold every record beside its
+    // rows. One without is laid out by all its lines, which are read first.
+    BatchInput input;
+    QList<Record> records;
+    bool headed = false;
+    forEachRecord(text, separator, [&](Record &record) {
+        if (headed) {
+            appendRow(input.rows, record, input.layout, separator);
+            return true;
+        }
+        if (records.isEmpty() && !blankRecord(record) && readHeader(record, input.layout)) {
+            headed = true;
+            input.rows.reserve(text.count(u'\n') + 1);
+            return true;
+        }
+        if (!blankRecord(record) || !records.isEmpty())
+            records << std::move(record);
+        return true;
+    });
+    return headed ? input : readBatch(records, separator);
 }
 
 std::optional<BatchInput> readBatchBytes(const QByteArray &bytes, QString *reason)

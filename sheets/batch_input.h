@@ -73,11 +73,11 @@ BatchInput readBatchText(QStringView text);
 // are text in none of the encodings spreadsheets save in.
 std::optional<BatchInput> readBatchBytes(const QByteArray &bytes, QString *reason);
 
-// The rows of `records` from `first` on, laid out as `layout` says: what
-// readBatch() gives below the header, for a text read a part at a time
-// (quorvel-fees reads a long table as it comes).
-QList<BatchRow> batchRows(const QList<Record> &records, qsizetype first, const BatchLayout &layout,
-                          QChar separator);
+// The rows of `text`, a later part of a table laid out as `layout` says:
+// what readBatch() gives below the header, for a text read a part at a time
+// (quorvel-fees reads a long table as it comes). Its lines count on from
+// `linesBefore`.
+QList<BatchRow> batchRows(QStringView text, int linesBefore, const BatchLayout &layout, QChar separator);
 
 // A header title that names an amount, and its unit's power of ten; -1 when
 // `title` names no amount.

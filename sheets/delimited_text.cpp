@@ -169,10 +169,19 @@ DecodedText decodeSpreadsheetText(const QByteArray &bytes)
 
 QList<Record> parseDelimited(QStringView text, QChar separator)
 {
-    const bool splitting = !separator.isNull();
-    const bool comma = separator == u',';
     QList<Record> records;
     records.reserve(text.count(u'\n') + 1);
+    forEachRecord(text, separator, [&](Record &record) {
+        records << std::move(record);
+        return true;
+    });
+    return records;
+}
+
+void forEachRecord(QStringView text, QChar separator, const std::function<bool(Record &)> &take)
+{
+    const bool splitting = !separator.isNull();
+    const bool comma = separator == u',';
     Record record;
     QString field;
     int line = 1;
@@ -196,15 +205,20 @@ QList<Record> parseDelimited(QStringView text, QChar separator)
         record.fields << std::move(field);
         field = QString();
     };
+    // Whether to go on.
     auto endRecord = [&] {
         if (fieldStarted || !field.isEmpty())
             endField();
-        // The next record most likely has as many fields as this one.
+        // The next record most likely has as many fields as this one: where
+        // `take` left the fields, their list is kept for it.
         const qsizetype width = record.fields.size();
-        records << std::move(record);
-        record = Record();
+        if (!take(record))
+            return false;
+        record.fields.clear();
         record.fields.reserve(width);
+        record.splitsAmount = false;
         fieldStarted = false;
+        return true;
     };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
@@ -236,7 +250,8 @@ QList<Record> parseDelimited(QStringView text, QChar separator)
             takePlain(i);
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
-            endRecord();
+            if (!endRecord())
+                return;
             ++line;
             record.line = line;
         } else if (plainStart < 0) {
@@ -246,7 +261,6 @@ QList<Record> parseDelimited(QStringView text, QChar separator)
     takePlain(n);
     if (fieldStarted || !field.isEmpty())
         endRecord();
-    return records;
 }
 
 void forEachRecordShape(QStringView text, QChar separator, const std::function<bool(const RecordShape &)> &shape)

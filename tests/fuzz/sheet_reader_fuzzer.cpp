@@ -225,6 +225,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     static const QRegularExpression plain(QStringLiteral("^(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?$"));
     const sheets::BatchInput input = sheets::readBatch(records, separator);
+    // A paste takes a headed table's rows as it reads them, holding no
+    // records: the same rows.
+    const sheets::BatchInput pasted = sheets::readBatchText(text);
+    Check(pasted.layout.header == input.layout.header && pasted.layout.columns == input.layout.columns
+          && pasted.layout.amountColumn == input.layout.amountColumn
+          && pasted.layout.typeColumn == input.layout.typeColumn && pasted.rows.size() == input.rows.size());
+    for (qsizetype i = 0; i < input.rows.size(); ++i) {
+        const sheets::BatchRow &a = pasted.rows.at(i), &b = input.rows.at(i);
+        Check(a.line == b.line && a.type == b.type && a.amount == b.amount && a.refusal == b.refusal
+              && a.cells == b.cells && a.columns == b.columns);
+    }
     for (const sheets::BatchRow &row : input.rows) {
         if (row.refusal != sheets::LineRefusal::None) {
             Check(row.type.isEmpty() && row.cells >= 0 && row.columns >= 0);

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -298,10 +299,46 @@ struct ReadingCase {
 
 class ReadingTest : public testing::TestWithParam<ReadingCase> {};
 
+void ExpectSameRows(const QList<sheets::BatchRow> &rows, const QList<sheets::BatchRow> &expected, const char *name)
+{
+    ASSERT_EQ(rows.size(), expected.size()) << name;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const sheets::BatchRow &a = rows.at(i), &b = expected.at(i);
+        EXPECT_EQ(a.line, b.line) << name;
+        EXPECT_EQ(a.type, b.type) << name << " line " << b.line;
+        EXPECT_EQ(a.amount, b.amount) << name << " line " << b.line;
+        EXPECT_EQ(a.refusal, b.refusal) << name << " line " << b.line;
+        EXPECT_EQ(a.cells, b.cells) << name << " line " << b.line;
+        EXPECT_EQ(a.columns, b.columns) << name << " line " << b.line;
+    }
+}
+
 TEST_P(ReadingTest, EachLineIsReadWholeOrRefusedWhole)
 {
     const ReadingCase &c = GetParam();
     const sheets::BatchInput input = sheets::readBatchText(c.text);
+    // A paste takes a headed table's rows as it reads them; the records of
+    // the whole text, and a later part of it read as quorvel-fees reads a
+    // long table, give the same rows.
+    const QChar separator = sheets::chooseSeparator(c.text);
+    const QList<sheets::Record> records = sheets::parseDelimited(c.text, separator);
+    const sheets::BatchInput whole = sheets::readBatch(records, separator);
+    EXPECT_EQ(input.layout.header, whole.layout.header) << c.name;
+    EXPECT_EQ(input.layout.columns, whole.layout.columns) << c.name;
+    EXPECT_EQ(input.layout.amountColumn, whole.layout.amountColumn) << c.name;
+    EXPECT_EQ(input.layout.typeColumn, whole.layout.typeColumn) << c.name;
+    ExpectSameRows(input.rows, whole.rows, c.name);
+    if (input.layout.header) {
+        // The part below the header's line.
+        const auto head = std::find_if(records.cbegin(), records.cend(), [](const sheets::Record &record) {
+            return !record.fields.join(QString()).trimmed().isEmpty();
+        });
+        const QStringView text(c.text);
+        qsizetype below = 0;
+        for (int line = 1; line <= head->line; ++line)
+            below = text.indexOf(u'\n', below) + 1;
+        ExpectSameRows(sheets::batchRows(text.mid(below), head->line, input.layout, separator), input.rows, c.name);
+    }
     ASSERT_EQ(input.rows.size(), qsizetype(c.rows.size())) << c.name;
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
         const Outcome &expected = c.rows[i];
@@ -350,7 +387,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {{2, nullptr, LineRefusal::TabCells}, {3, "50"}}},
         // Under a header, its columns decide, as CSV has it.
         ReadingCase{"commas under a header that agree", u"序号,金额\n1,500\n", {{2, "50"}}},
-        ReadingCase{"a grouped amount in a column of tabs", u"案件类型\t金额\n财产案件\t2,000,000\n", {{2, "22800"}}}));
+        ReadingCase{"a grouped amount in a column of tabs", u"案件类型\t金额\n财产案件\t2,000,000\n", {{2, "22800"}}},
+        // Blank lines above and among the rows, a line break in quotes, a
+        // last line without its break.
+        ReadingCase{"blank and quoted lines under a header",
+                    u"\n\t\n案件类型\t金额\n\"财产\n案件\"\t1000\n\t\n财产案件\t 2000",
+                    {{4, nullptr}, {7, "50"}}},
+        ReadingCase{"blank lines above a table without a header", u"\r\n\r\n财产案件,1000\r\n\r\n财产案件,2000",
+                    {{3, "50"}, {5, "50"}}}));
 
 TEST(DecodingTest, RefusesTextInNeitherEncodingNamingWhere)
 {
