@@ -249,7 +249,6 @@ QList<BatchRow> batchRows(QStringView text, int linesBefore, const BatchLayout &
     forEachRecord(text, separator, [&](Record &record) {
         record.line += linesBefore;
         appendRow(rows, record, layout, separator);
-        return true;
     });
     return rows;
 }
@@ -321,21 +320,20 @@ BatchInput readBatchText(QStringView text)
     // they are read: a long paste does not hold every record beside its
     // rows. One without is laid out by all its lines, which are read first.
     BatchInput input;
-    QList<Record> records;
+    QList<Record> records;  // from the first with text on, where it is no header
     bool headed = false;
     forEachRecord(text, separator, [&](Record &record) {
         if (headed) {
             appendRow(input.rows, record, input.layout, separator);
-            return true;
-        }
-        if (records.isEmpty() && !blankRecord(record) && readHeader(record, input.layout)) {
-            headed = true;
-            input.rows.reserve(text.count(u'\n') + 1);
-            return true;
-        }
-        if (!blankRecord(record) || !records.isEmpty())
+        } else if (!records.isEmpty()) {
             records << std::move(record);
-        return true;
+        } else if (!blankRecord(record)) {
+            headed = readHeader(record, input.layout);
+            if (headed)
+                input.rows.reserve(text.count(u'\n') + 1);
+            else
+                records << std::move(record);
+        }
     });
     return headed ? input : readBatch(records, separator);
 }

@@ -171,14 +171,11 @@ QList<Record> parseDelimited(QStringView text, QChar separator)
 {
     QList<Record> records;
     records.reserve(text.count(u'\n') + 1);
-    forEachRecord(text, separator, [&](Record &record) {
-        records << std::move(record);
-        return true;
-    });
+    forEachRecord(text, separator, [&](Record &record) { records << std::move(record); });
     return records;
 }
 
-void forEachRecord(QStringView text, QChar separator, const std::function<bool(Record &)> &take)
+void forEachRecord(QStringView text, QChar separator, const std::function<void(Record &)> &take)
 {
     const bool splitting = !separator.isNull();
     const bool comma = separator == u',';
@@ -205,20 +202,17 @@ void forEachRecord(QStringView text, QChar separator, const std::function<bool(R
         record.fields << std::move(field);
         field = QString();
     };
-    // Whether to go on.
     auto endRecord = [&] {
         if (fieldStarted || !field.isEmpty())
             endField();
         // The next record most likely has as many fields as this one: where
         // `take` left the fields, their list is kept for it.
         const qsizetype width = record.fields.size();
-        if (!take(record))
-            return false;
+        take(record);
         record.fields.clear();
         record.fields.reserve(width);
         record.splitsAmount = false;
         fieldStarted = false;
-        return true;
     };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
@@ -250,8 +244,7 @@ void forEachRecord(QStringView text, QChar separator, const std::function<bool(R
             takePlain(i);
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
-            if (!endRecord())
-                return;
+            endRecord();
             ++line;
             record.line = line;
         } else if (plainStart < 0) {

@@ -51,10 +51,10 @@ DecodedText decodeSpreadsheetText(const QByteArray &bytes);
 // LF and CR end records. A null separator: each record is one field.
 QList<Record> parseDelimited(QStringView text, QChar separator);
 
-// The same records, each given to `take` as it is read, until `take`
-// returns false: a long text's records need not all be held at once. The
-// record is reused for the next one; `take` may move its fields out.
-void forEachRecord(QStringView text, QChar separator, const std::function<bool(Record &)> &take);
+// The same records, each given to `take` as it is read: a long text's
+// records need not all be held at once. The record is reused for the next
+// one; `take` may move its fields out.
+void forEachRecord(QStringView text, QChar separator, const std::function<void(Record &)> &take);
 
 // What a record of `text` looks like when split on a separator, without
 // taking out its fields: where it stands in `text` (line break excluded),
